@@ -110,8 +110,7 @@ QString TypedKeyQuestion(const CaseKey &shown, const CaseKey &typed, bool closin
            QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + name(shown) +
            QStringLiteral("に保存してから") + act + crlf + QStringLiteral("［いいえ］") + name(shown) +
            QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") +
-           (closing ? QStringLiteral("閉じずに") : QStringLiteral("移動せずに")) + name(shown) +
-           QStringLiteral("の表示に戻ります。");
+           (closing ? QStringLiteral("閉じずに") : QStringLiteral("移動せずに")) + QStringLiteral("入力を続けます。");
 }
 
 bool SaveShownWith(const QString &path, const std::function<bool()> &save) {

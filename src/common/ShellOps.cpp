@@ -402,6 +402,13 @@ int ShellDelete(const QString &path, int flags) {
     return kShellOk;
 }
 
+int ShellCopyToTrash(const QString &path) {
+    TrashBatch trash;
+    if (trash.ready() && trash.copyToTrash(resolved(path)))
+        return kShellOk;
+    return agreeToDeleteForGood(path) ? kShellOk : kShellCancelled;
+}
+
 bool CopyFileShell(const QString &source, const QString &target) {
     if (source.isEmpty() || target.isEmpty())
         return false;

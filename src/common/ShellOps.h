@@ -50,6 +50,10 @@ int ShellRename(const QString &source, const QString &target, int flags);
 // kShellAllowUndo they go to the desktop trash; where the trash cannot take them the user is asked once
 // whether to delete them for good, and kShellCancelled comes back (the rest kept) when not.
 int ShellDelete(const QString &path, int flags);
+// What ShellDelete with kShellAllowUndo keeps of a file, for a file that is emptied in place instead of deleted:
+// a copy of it in the trash. Where the trash cannot take it the user is asked, as ShellDelete asks, whether to go
+// on without one: kShellCancelled when not, else kShellOk.
+int ShellCopyToTrash(const QString &path);
 
 // False when either text is empty; otherwise a ShellCopy with the flags 20, true when it answers 0.
 bool CopyFileShell(const QString &source, const QString &target);

@@ -819,9 +819,9 @@ void ClsTextFile::writeText(const QString &text) {
     if (m_file->reading)
         throw TextFileError(kErrBadFileMode, QStringLiteral("ファイル モードが不正です。"));
     // The writers name such a text before they write; one that reaches here is refused, not written as "?".
-    if (const QString bad = NotInCp932Char(text); !bad.isEmpty())
-        throw TextFileError(kErrBadCall, QStringLiteral("Shift-JISで書けない文字「") + bad +
-                                             QStringLiteral("」があるため、書き出せません。"));
+    if (const QString bad = NotInCp932Named(text); !bad.isEmpty())
+        throw TextFileError(kErrBadCall, QStringLiteral("Shift-JISで書けない文字") + bad +
+                                             QStringLiteral("があるため、書き出せません。"));
     const QByteArray bytes = ToCp932(text);
     if (m_file->writer.write(bytes) != bytes.size()) {
         if (m_file->writer.error() == QFileDevice::ResourceError)

@@ -11,7 +11,7 @@ constexpr qsizetype kListed = 30;
 QString UncarriedTextReason(UncarriedText why, QStringView separator, QStringView text) {
     switch (why) {
     case UncarriedText::NotCp932:
-        return QStringLiteral("Shift-JISで書けない文字「") + NotInCp932Char(text) + QStringLiteral("」があります");
+        return QStringLiteral("Shift-JISで書けない文字") + NotInCp932Named(text) + QStringLiteral("があります");
     case UncarriedText::QuoteBeforeSeparator:
         return QStringLiteral("「\"」の直後に「") + separator.toString() + QStringLiteral("」か改行があります");
     case UncarriedText::Quote:

@@ -680,11 +680,23 @@ void LotTreeEditor::TAKU_KIRITORI_BLOCK(int col1, int row1, int col2, int row2) 
     });
 }
 
+bool LotTreeEditor::trashTree() {
+    return !FileExists(TreePath()) || ShellCopyToTrash(TreePath()) == kShellOk;
+}
+
 void LotTreeEditor::clearAll() {
-    const QString path = TreePath();
-    if (FileExists(path))
-        ShellDelete(path, kShellDeleteFlags);
-    guarded([] { createTree(LotTreeDbPath()); });
+    // The tree the user had goes to the trash, and the file is emptied in one transaction rather than deleted
+    // and made again: a kill or a failure on the way leaves the old tree or the empty one, never none.
+    if (!trashTree())
+        return;
+    bool committed = false;
+    const bool ran = guarded([&] {
+        LotTransaction tx;
+        openTree(tx).Execute(QStringLiteral("DELETE FROM 主テーブル"));
+        committed = tx.Commit(); // false: a file the opener refused (it has told the user), all rolled back
+    });
+    if (!ran || !committed)
+        MsgBox(U("親子設定の全解除を中止しました。親子設定は元のままです。"), vbExclamation);
     clearTree();
     tab = UnsetTab;
     SI_04_LOAD();
@@ -693,7 +705,9 @@ void LotTreeEditor::clearAll() {
 
 void LotTreeEditor::setEveryLotAsParent() {
     // Clearing and pasting are one unit: a lot the tree refuses takes the clearing back too, so the tree the
-    // user had stays whole.
+    // user had stays whole. It goes to the trash first, as 全解除 sends it.
+    if (!trashTree())
+        return;
     bool committed = false;
     const bool ran = guarded([&] {
         LotTransaction tx;

@@ -88,6 +88,8 @@ private:
     // Deletes the children of the parent with 位置 from..to, empties their cells in the row and gives them back.
     void cutChildren(Database &db, LotTreeRegister &reg, const LotKey &parent, int row, int from, int to);
     bool paint(const GridBlock &block, const QString &question);
+    // A copy of the tree as it stands into the trash; false when the user would rather keep it (no trash).
+    bool trashTree();
     void clearAll();
     // SI_04_LOAD's work, its database errors thrown to the caller.
     void loadGrids();

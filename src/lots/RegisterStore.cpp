@@ -201,11 +201,11 @@ void FillInputs(RegisterEntry &entry, const std::vector<QVariant> &values) {
     }
 }
 
-// The question about a lot the register does not hold, and what the answer does. A missing register file and a
-// missing row ask the same question, and it reads as one.
-void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous) {
+// The question about a lot the register does not hold, and what the answer does. A missing register file asks it
+// ending in 「？」, a missing row without it.
+void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous, MissingDataMark mark) {
     Beep();
-    const int answer = MsgBox(MissingDataQuestion(LotKeyText(entry.registerKey)), vbYesNoCancel | vbQuestion);
+    const int answer = MsgBox(MissingDataQuestion(LotKeyText(entry.registerKey), mark), vbYesNoCancel | vbQuestion);
     if (answer == vbYes) {
         entry.keptForNewKey = true;
         return;
@@ -248,7 +248,7 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
     }
     if (!FileExists(path)) {
         if (!batch)
-            AskAboutMissingLot(entry, previous);
+            AskAboutMissingLot(entry, previous, MissingDataMark::Question);
         return;
     }
 
@@ -285,7 +285,7 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
         FillInputs(entry, *row);
     }
     if (!found && !batch)
-        AskAboutMissingLot(entry, previous);
+        AskAboutMissingLot(entry, previous, MissingDataMark::None);
     entry.tokyoCaption = TokyoParcelsCaption(entry.registerKey);
 }
 

@@ -185,7 +185,8 @@ TEST_F(RecordsetGrid, FileOutWritesShiftJisAfterAskingAndOffersTheFolder) {
     writeFile("out/一覧.csv", "old");
     const QString was = model.GetText(1, 1);
     model.SetText(1, 1, U("\xF0\xA0\xAE\xB7野"));
-    boxes.answer(vbOK, U("2行目　：Shift-JISで書けない文字「\xF0\xA0\xAE\xB7」があります"));
+    // Named by its code point too: where the font has no glyph for it, the character shows as a box.
+    boxes.answer(vbOK, U("2行目　：Shift-JISで書けない文字「\xF0\xA0\xAE\xB7」（U+20BB7）があります"));
     grid.FileOut(dialog, file, nullptr);
     EXPECT_EQ(readFile("out/一覧.csv"), "old");
     model.SetText(1, 1, was);

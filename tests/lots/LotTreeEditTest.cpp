@@ -89,6 +89,20 @@ protected:
             if (lots.contains(e.unset().GetText(3, r)))
                 e.unset().SetText(1, r, "1");
     }
+    // A command on a tree whose file refuses one change (`trigger`, in the engine's words): its question answered
+    // Yes, the engine's error box and the command's word that the tree stayed as it was OK. The boxes shown.
+    std::vector<MsgBoxCall> runRefused(LotTreeEditor &e, const char *trigger, const char *command, const char *question,
+                                       const char *stopped) {
+        EXPECT_EQ(test::ExecEngineSql(LotFilePath("SI_04.MDB"), trigger), "");
+        MsgBoxResponder boxes;
+        EXPECT_TRUE(e.Open());
+        boxes.answer(vbYes, U(question));
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        boxes.answer(vbOK, U(stopped));
+        e.ExecCommand(U(command));
+        EXPECT_TRUE(boxes.allAnswered());
+        return boxes.calls();
+    }
 };
 
 TEST_F(LotTreeEditTest, LoadShowsParentsByRowChildrenByColumnAndTheRestUnset) {
@@ -352,6 +366,24 @@ TEST_F(LotTreeEditTest, ClearingAllAndReadingTheSavedCopyBringsTheTreeBack) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// 全解除 empties the tree in one transaction after a copy of it went to the trash: a clearing that fails half
+// way leaves the tree the user had, on file and on the screen, and says so after the engine's words; the file is
+// never deleted and made again, so no moment leaves the work file without one.
+TEST_F(LotTreeEditTest, ClearingAllIsOneUnitAndAFailureKeepsTheTree) {
+    makeRegister({"A", "B", "A1"});
+    makeTree({{"A", "", 1}, {"B", "", 2}, {"A1", "A", 1}});
+    LotTreeEditor e;
+    runRefused(e,
+               "CREATE TRIGGER refuse_b BEFORE DELETE ON 主テーブル WHEN OLD.標準宅地番号 = 'B' "
+               "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+               "ID_全解除", "親子設定を全解除しても良いですか？",
+               "親子設定の全解除を中止しました。親子設定は元のままです。");
+    EXPECT_EQ(tree().size(), 3u);
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "A1"}));
+    EXPECT_EQ(treeRow(e, 2, 3), QStringList({"B", ""}));
+    EXPECT_TRUE(trashedNames().contains(QStringLiteral("SI_04.MDB"))); // what the user had is in the trash too
+}
+
 // A copy of the saved tree that fails is said, with the file and why, and is never called saved; a tree that
 // could not be read back stays on file and on the screen as it was.
 TEST_F(LotTreeEditTest, ACopyOfTheSavedTreeThatFailsIsSaid) {
@@ -496,19 +528,15 @@ TEST_F(CollidingLotTreeTest, EachLotIsKeyedByItsOwnMunicipality) {
 // The clearing and the pasting are one unit: when the tree refuses a lot, the old tree stays whole, on file and
 // on the screen, and the user is told so after the engine's words.
 TEST_F(CollidingLotTreeTest, ABulkSettingThatFailsKeepsTheOldTree) {
-    ASSERT_EQ(test::ExecEngineSql(LotFilePath("SI_04.MDB"),
-                                  "CREATE TRIGGER refuse_c BEFORE INSERT ON 主テーブル WHEN NEW.標準宅地番号 = 'C' "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-              "");
     LotTreeEditor e;
-    MsgBoxResponder boxes;
-    ASSERT_TRUE(e.Open());
-    boxes.answer(vbYes, U("全ての宅地を[主たる標準宅地]へ設定します。"));
-    boxes.answer(vbOK, U("ｴﾗｰ番号："));
-    boxes.answer(vbOK, U("主たる標準宅地一括設定を中止しました。親子設定は元のままです。"));
-    e.ExecCommand(U("ID_主たる標準宅地一括設定"));
-    ASSERT_TRUE(boxes.allAnswered());
-    EXPECT_TRUE(boxes.calls().at(1).prompt.contains(U("[") + LotTreeEditor::TreePath() + U("]")));
+    const std::vector<MsgBoxCall> calls =
+        runRefused(e,
+                   "CREATE TRIGGER refuse_c BEFORE INSERT ON 主テーブル WHEN NEW.標準宅地番号 = 'C' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                   "ID_主たる標準宅地一括設定", "全ての宅地を[主たる標準宅地]へ設定します。",
+                   "主たる標準宅地一括設定を中止しました。親子設定は元のままです。");
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_TRUE(calls.at(1).prompt.contains(U("[") + LotTreeEditor::TreePath() + U("]")));
     EXPECT_EQ(rows(), merged);
     EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "C"}));
     EXPECT_EQ(treeRow(e, 2, 3), QStringList({"B", ""}));

@@ -262,10 +262,12 @@ TEST_F(RegisterStoreTest, LoadAsksAboutAMissingLotAndFollowsTheAnswer) {
         SCOPED_TRACE(c.answer);
         saveAs(kLotA, 1);
         MsgBoxResponder boxes;
-        boxes.answer(c.answer, "7東町Q1－のデータは存在しません！　このデータを編集しますか？");
+        boxes.answer(c.answer, "7東町Q1－のデータは存在しません！　このデータを編集しますか");
         loadTyped(missing);
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_TRUE(boxes.calls()[0].prompt.endsWith("？")); // a question reads as one
+        // A lot the register lacks is asked in the register's words, without a closing 「？」.
+        EXPECT_EQ(boxes.calls()[0].prompt,
+                  QStringLiteral("7東町Q1－のデータは存在しません！　このデータを編集しますか"));
         EXPECT_EQ(boxes.calls()[0].buttons, vbYesNoCancel | vbQuestion);
         EXPECT_EQ(entry().registerKey, c.keyAfter);
         EXPECT_EQ(entry().inputs.Text(1), c.keyAfter.lotNo);
@@ -276,6 +278,14 @@ TEST_F(RegisterStoreTest, LoadAsksAboutAMissingLotAndFollowsTheAnswer) {
         }
     }
     EXPECT_EQ(count("SI_007_H.MDB", "主テーブル"), 1); // nothing written by the question
+
+    // A register file that cannot be made (a folder holds its name) asks the same ending in 「？」.
+    QDir().mkpath(RegisterDbPath(8));
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, "のデータは存在しません！");
+    loadTyped(LotKey{8, "西町", "Q", 1, 0});
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt, QStringLiteral("8西町Q1－のデータは存在しません！　このデータを編集しますか？"));
 }
 
 TEST_F(RegisterStoreTest, AKeyTypedInFullWidthLoadsTheLotAndSavesUnderItsStoredSpelling) {

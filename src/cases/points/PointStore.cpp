@@ -52,8 +52,8 @@ void PointNotFound(PointCard &card, const QString &kind, bool silent) {
         KJN_ClearCard(card, kind);
         return;
     }
-    const QString prompt =
-        MissingDataQuestion(QStringLiteral("'") + PointNumberText(card.current) + QStringLiteral("' "));
+    const QString prompt = MissingDataQuestion(
+        QStringLiteral("'") + PointNumberText(card.current) + QStringLiteral("' "), MissingDataMark::None);
     if (MsgBox(prompt, vbYesNo | vbQuestion) != vbYes) {
         KJN_ClearCard(card, kind);
         card.current = {};

@@ -482,6 +482,19 @@ bool priceYearCheck(CardBuffer &card, const CardAddress &panel) {
 
 } // namespace
 
+bool T01EraOfMaster(const CardAddress &input) {
+    if (input.row >= 0)
+        return false;
+    if (input.array == u"ImT_T01_4" || input.array == u"ImT_T01_5")
+        return input.index == 5;
+    if (input.array != kT1)
+        return false;
+    for (const ListRow &r : kText1Lists)
+        if (r.index == input.index)
+            return QLatin1String(r.file) == QLatin1String("MST_001.MDB");
+    return false;
+}
+
 std::optional<T01ListRequest> T01ListFor(const CardBuffer &card, const CardAddress &input) {
     auto pref = [&](int index) { return VbFormat(card.number(kN1, index), QStringLiteral("00")); };
     if (input.array == kT1) {

@@ -37,6 +37,9 @@ using T01ListRequest = CardListRequest;
 // The list of a text or number input of pages 1 to 3; none for an input without a list.
 std::optional<T01ListRequest> T01ListFor(const CardBuffer &card, const CardAddress &input);
 
+// The era inputs whose list is the era master: the eras of page 1 that list it and the 価格年 era of pages 4 and 5.
+bool T01EraOfMaster(const CardAddress &input);
+
 // The index by which the pick-list owner names an input of its page: a number input of page 1 is 100 + index,
 // a text input its index; -1 for any other input.
 int T01ListOwnerIndex(const CardAddress &input);

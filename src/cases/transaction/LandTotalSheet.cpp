@@ -8,14 +8,15 @@
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/EntryRulesInternal.h"
 #include "cases/transaction/FormStateStore.h"
+#include "cases/transaction/TypedEra.h"
 #include "common/EraMaster.h"
 #include "common/IniFiles.h"
-#include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
-#include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "platform/text/VbText.h"
 #include "storage/FolderSettings.h"
+#include "storage/MasterLookups.h"
 
 namespace doza {
 
@@ -176,9 +177,14 @@ long LandTotalSheet::EraCode(const QString &name) const {
     return code;
 }
 
-void LandTotalSheet::TypeEra(Date which, const QString &text) {
-    era[which] = text;
+bool LandTotalSheet::TypeEra(Date which, const QString &text) {
+    // D goes into the contract or registration date, whose eras are the era master's; E into 建築時期, whose own
+    // list on the card holds more than eras (不詳), and the card takes what is typed there.
+    if (which == kDeal && !EraCanBeTyped(text, eras))
+        return false;
+    era[which] = TypedEraName(text);
     eraCode[which] = double(EraCode(text));
+    return true;
 }
 
 void LandTotalSheet::ChooseEra(Date which, const QString &line) {

@@ -70,9 +70,11 @@ public:
     // The code of the era name, blanks around it dropped, in the era table (its last row of that name); 0 when
     // absent. The computation and a typed era take the same code, so the sheet computes with what OK writes.
     long EraCode(const QString &name) const;
-    // An era typed over the era input: the code of the typed era in the era master, 0 for a text that names
-    // none, so the code kept beside the text never names another era.
-    void TypeEra(Date which, const QString &text);
+    // An era typed over the era input, kept without the blanks around it (as the card keeps it once loaded), with
+    // the code of the typed era in the era master, 0 for a text that names none, so the code kept beside the
+    // text never names another era. False, and nothing taken, for a text typed into D that can be no era of the
+    // table.
+    bool TypeEra(Date which, const QString &text);
     // A line of the era list chosen for date D or E: its first 4 bytes become the era text, the number in its
     // last five characters the era's code. Nothing is recomputed.
     void ChooseEra(Date which, const QString &line);

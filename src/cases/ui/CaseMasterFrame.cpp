@@ -128,7 +128,14 @@ void CaseMasterFrame::buildFrame() {
 
     m_pickList = new frmListBox(this);
     m_pickList->hide();
-    connect(m_pickList, &frmListBox::ListEnter, this, [this](const QString &line) { pickListEntered(line); });
+    connect(m_pickList, &frmListBox::ListEnter, this, [this](const QString &line) {
+        // A pick is the user's entry as much as typing: leaving the card asks about it alike.
+        const CaseKey shown = m_session.current;
+        const auto before = card().values();
+        pickListEntered(line);
+        if (m_session.current == shown && enteredBeyondKey(before, card().values()))
+            m_typed = true;
+    });
     connect(m_binder.get(), &CardFormBinder::entered, this, &CaseMasterFrame::onEntered);
     connect(m_binder.get(), &CardFormBinder::changed, this, &CaseMasterFrame::onChanged);
     connect(m_binder.get(), &CardFormBinder::focused, this,
@@ -429,8 +436,8 @@ CaseMasterFrame::TypedKeyStep CaseMasterFrame::leaveTypedKey(bool closing) {
         return TypedKeyStep::Save;
     if (answer == vbNo)
         return TypedKeyStep::Drop;
-    card().setText(keyTextArray(), 0, onCard.kanri1);
-    card().setNumber(keyNumberArray(), 0, onCard.kanri2);
+    // キャンセル leaves the card as it was before the question, the key typed included: the next way out asks
+    // again rather than storing that data in the case shown.
     return TypedKeyStep::Stay;
 }
 
@@ -596,6 +603,15 @@ void CaseMasterFrame::ZpfListBoxHide() {
         m_pickList->hide();
         m_pickList->SetCaption(QString());
     }
+}
+
+bool CaseMasterFrame::enteredBeyondKey(std::map<CardAddress, QVariant> before,
+                                       std::map<CardAddress, QVariant> after) const {
+    for (const CardAddress &key : {CardAddress{keyTextArray(), 0}, CardAddress{keyNumberArray(), 0}}) {
+        before.erase(key);
+        after.erase(key);
+    }
+    return before != after;
 }
 
 void CaseMasterFrame::pickListEntered(const QString &line) {

@@ -200,6 +200,8 @@ protected:
     virtual void listEntered(const QString &line) { Q_UNUSED(line); }
     // A chosen entry of the pick list; the default hands a picked line to listEntered and frees the list.
     virtual void pickListEntered(const QString &line);
+    // Whether the card's values other than its key differ between the two.
+    bool enteredBeyondKey(std::map<CardAddress, QVariant> before, std::map<CardAddress, QVariant> after) const;
     // Closing: after the save and the INI writes; the default returns to the caller (its Disp), the named
     // caller, or the main menu.
     virtual void returnAfterClose();

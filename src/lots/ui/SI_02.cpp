@@ -160,8 +160,8 @@ QString typedLotQuestion(const LotKey &shown, const LotKey &typed, SI_02::TypedL
            LotKeyText(typed) + QStringLiteral("が入力されています。") + crlf + QStringLiteral("変更を") + s +
            QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + s +
            QStringLiteral("に保存してから") + act + crlf + QStringLiteral("［いいえ］") + s +
-           QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") +
-           notAct + s + QStringLiteral("の表示に戻ります。");
+           QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") + notAct +
+           QStringLiteral("入力を続けます。");
 }
 
 } // namespace
@@ -529,11 +529,7 @@ void SI_02::ZpfSearchReDisp(qint32 b_Save, const QString &) {
             --m_ownMove;
         }
     }
-    const LotKey shown = keyOfInputs();
-    int found = 0;
-    for (int row = 1; row <= m_listGrid->MaxRows() && found == 0; ++row)
-        if (RegisterListRowKey(*m_listGrid, row) == shown)
-            found = row;
+    const int found = listRowOf(keyOfInputs());
     if (found > 0)
         ShowListRow(found);
     else
@@ -542,13 +538,24 @@ void SI_02::ZpfSearchReDisp(qint32 b_Save, const QString &) {
     arrangeListPane();
 }
 
+int SI_02::listRowOf(const LotKey &key) const {
+    for (int row = 1; row <= m_listGrid->MaxRows(); ++row)
+        if (RegisterListRowKey(*m_listGrid, row) == key)
+            return row;
+    return 0;
+}
+
 void SI_02::ShowListRow(int row) {
     // A row the list does not have: the active cell stays where it is and nothing is loaded.
     if (row < 1 || row > m_listGrid->MaxRows())
         return;
     const TypedLot step = leaveTypedLot(TypedLeave::Moving);
-    if (step == TypedLot::Stay)
+    if (step == TypedLot::Stay) {
+        // The list points at the lot still shown, as before the user moved in it.
+        if (const int shown = listRowOf(entry().registerKey); shown > 0)
+            moveListCursor(2, shown);
         return;
+    }
     if (step == TypedLot::Save)
         saveLot();
     RegisterEntry &e = entry();
@@ -627,7 +634,8 @@ SI_02::TypedLot SI_02::leaveTypedLot(TypedLeave leave) {
         return TypedLot::Save;
     if (answer == vbNo)
         return TypedLot::Drop;
-    ShowKeyInInputs(e.inputs, e.registerKey);
+    // キャンセル leaves everything as it was before the question: the key typed and the data typed with it, so
+    // that the next way out asks again instead of writing that data into the lot shown.
     return TypedLot::Stay;
 }
 

@@ -176,6 +176,8 @@ private:
     // Shows the lot the key inputs name once the lot shown was saved or left unsaved; true when the inputs
     // were kept for a new lot.
     bool takeUpTypedLot();
+    // The row of the list that holds the lot, 0 when none does.
+    int listRowOf(const LotKey &key) const;
     int indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const;
     int textIndexOf(const QObject *o) const;
 

@@ -858,6 +858,11 @@ void SI_02::pr_fmListBox_ListEnter(const QString &strList) {
         return;
     bool taken = false;
     ignoringErrors([&] { taken = TakeRegisterListChoice(record(), owner, strList, m_masterFile); });
+    // A pick is the user's entry as much as typing: leaving without a lot says so.
+    if (taken && !isKeyInput(kNumber, owner)) {
+        m_typed = true;
+        m_warned = false;
+    }
     m_focusValue[owner] = record().Number(owner);
     SI_SetFocus(QStringLiteral("ImNumber1"), owner, kEnterKey);
 }

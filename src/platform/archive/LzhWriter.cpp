@@ -598,7 +598,9 @@ ZipResult writeArchive(QFileDevice &out, const QString &folder, const QStringLis
         const QByteArray name = ToCp932(file);
         if (FromCp932(name) != file)
             return failWith(ZipErrorKind::UnsafeName,
-                            U("ファイル名にShift-JISで表せない文字があるため、書庫に入れられません。"), file);
+                            U("ファイル名にShift-JISで表せない文字") + NotInCp932Named(file) +
+                                U("があるため、書庫に入れられません。"),
+                            file);
         if (name.size() > kMaxNameBytes)
             return failWith(ZipErrorKind::UnsafeName, U("ファイル名が長すぎるため、書庫に入れられません。"), file);
         const QFileInfo fi(path);

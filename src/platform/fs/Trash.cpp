@@ -80,18 +80,38 @@ bool TrashBatch::moveToTrash(const QString &path) {
     if (!m_ready || path.isEmpty())
         return false;
     const QString source = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QString name = QFileInfo(source).fileName();
-    if (name.isEmpty())
-        return false; // a root
     const QByteArray sourceBytes = QFile::encodeName(source);
     struct stat st;
-    if (::lstat(sourceBytes.constData(), &st) != 0)
-        return false;
+    if (QFileInfo(source).fileName().isEmpty() || ::lstat(sourceBytes.constData(), &st) != 0)
+        return false; // a root, or nothing there
     if (st.st_dev != m_device) {
         const bool moved = QFile::moveToTrash(source);
         NoteEntryChanged(source);
         return moved;
     }
+    const bool moved = putInTrash(
+        source, [&](const QByteArray &target) { return ::rename(sourceBytes.constData(), target.constData()) == 0; });
+    if (moved)
+        NoteEntryChanged(source);
+    return moved;
+}
+
+bool TrashBatch::copyToTrash(const QString &path) {
+    if (!m_ready || path.isEmpty())
+        return false;
+    const QString source = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!QFileInfo(source).isFile())
+        return false;
+    return putInTrash(source, [&](const QByteArray &target) {
+        if (QFile::copy(source, QFile::decodeName(target)))
+            return true;
+        ::unlink(target.constData());
+        return false;
+    });
+}
+
+bool TrashBatch::putInTrash(const QString &source, const std::function<bool(const QByteArray &)> &place) {
+    const QString name = QFileInfo(source).fileName();
     const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(source, "/") +
                             "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -102,10 +122,8 @@ bool TrashBatch::moveToTrash(const QString &path) {
         struct stat there;
         if (::lstat(target.constData(), &there) == 0 || !writeNewFile(infoPath, info))
             continue; // taken by another program since the listing
-        if (::rename(sourceBytes.constData(), target.constData()) == 0) {
-            NoteEntryChanged(source);
+        if (place(target))
             return true;
-        }
         ::unlink(infoPath.constData());
         return false;
     }

@@ -234,6 +234,15 @@ QString NotInCp932Char(QStringView text) {
     return text.sliced(i, pair ? 2 : 1).toString();
 }
 
+QString NotInCp932Named(QStringView text) {
+    const QString c = NotInCp932Char(text);
+    if (c.isEmpty())
+        return QString();
+    const char32_t code = c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1]) : c[0].unicode();
+    return QStringLiteral("「") + c + QStringLiteral("」（U+") +
+           QString::number(uint(code), 16).toUpper().rightJustified(4, u'0') + QStringLiteral("）");
+}
+
 qsizetype Cp932ByteLength(const QString &text) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -20,6 +20,9 @@ QString FromCp932(const char *data, qsizetype size);
 qsizetype NotInCp932At(QStringView text);
 // That character (a surrogate pair whole); empty when there is none.
 QString NotInCp932Char(QStringView text);
+// That character as a refusal names it: in 「」 and by its code point, which shows even where the font draws a
+// box ("「𠮷」（U+20BB7）"); empty when there is none.
+QString NotInCp932Named(QStringView text);
 // Length in CP932 bytes: ASCII and half-width katakana count 1, other characters 2.
 qsizetype Cp932ByteLength(const QString &text);
 

@@ -394,7 +394,8 @@ TEST_F(WorkSetBackupTest, AFileThatCannotBePackedIsNamedAndTheEarlierSetStays) {
     test::PutFile(work(3) + QStringLiteral("/") + U("한글.MDB"), "no CP932 name");
     MsgBoxResponder boxes;
     boxes.answer(vbYes, U("上書きしても良いですか？"))
-        .answer(vbOK, U("バックアップに失敗しました。\r\nファイル名にShift-JISで表せない文字があるため"));
+        .answer(vbOK,
+                U("バックアップに失敗しました。\r\nファイル名にShift-JISで表せない文字「한」（U+D55C）があるため"));
     EXPECT_EQ(backup(3), WorkSetBackupResult::Failed);
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_EQ(boxes.calls().size(), 2u);

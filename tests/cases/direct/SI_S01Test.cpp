@@ -383,7 +383,11 @@ TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
     test::PressEnter(in(f, "ImT_S01_1", 16));
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget *>(f->MenuButton[1]));
     EXPECT_EQ(f->currentSection(), 1);
+    // The choice is data entered on a card without a key: closing says it is not saved.
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
     f->close();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 // The check messages come and go without moving an input: each keeps a row of its own at 1280 pixels.

@@ -322,7 +322,11 @@ TEST_F(SI_S02Test, TheListFollowsTheFocusAndTheGrids) {
     Q_EMIT list->ListEnter(U("画地"));
     EXPECT_EQ(f->hoseiGrid()->GetText(1, 2), U("画地"));
     EXPECT_TRUE(f->hoseiGrid()->GetText(5, 2).isEmpty());
+    // The choices are data entered on a card without a key: closing says they are not saved.
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
     f->close();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 // A load that clears the card (a found case, いいえ) and the clear command put both grids' active cell back to

@@ -107,7 +107,8 @@ TEST_F(PointStoreTest, EmptyKeysWriteNothingAndLoadNothing) {
 }
 
 TEST_F(PointStoreTest, TheNotFoundQuestionKeepsTheCardOnYesAndClearsItOnNoOrSilently) {
-    const QString prompt = QStringLiteral("'北 2-15' のデータは存在しません！　このデータを編集しますか？");
+    // The point master's own words: no closing 「？」.
+    const QString prompt = QStringLiteral("'北 2-15' のデータは存在しません！　このデータを編集しますか");
     struct Case {
         bool fileExists;
         bool silent;
@@ -128,6 +129,8 @@ TEST_F(PointStoreTest, TheNotFoundQuestionKeepsTheCardOnYesAndClearsItOnNoOrSile
             boxes.answer(t.answer, prompt);
         EXPECT_FALSE(KJN_LoadCard(c, kKouji, t.silent, 0));
         EXPECT_TRUE(boxes.allAnswered());
+        if (t.answer)
+            EXPECT_EQ(boxes.calls().back().prompt, prompt);
         EXPECT_EQ(c.text[5], t.kept ? QStringLiteral("typed") : QString());
         // Yes (and a silent caller) keep the typed key for the next save; No leaves the card without a point.
         EXPECT_EQ(c.current.IsEmpty(), t.answer == vbNo);

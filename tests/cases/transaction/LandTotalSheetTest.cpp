@@ -12,10 +12,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "support/ListCover.h"
-#include "support/WidgetKeys.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ScreenSwitcher.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
@@ -29,13 +25,18 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
-#include "controls/FormHelpers.h"
 #include "common/SettingsRecord.h"
+#include "controls/FormHelpers.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "storage/FolderSettings.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/ListCover.h"
 #include "support/TestEnv.h"
-#include "platform/text/TextLiterals.h"
+#include "support/WidgetKeys.h"
 
 using namespace doza;
 
@@ -299,11 +300,17 @@ TEST_F(LandTotalSheetTest, ATypedEraCarriesItsOwnCode) {
     EXPECT_EQ(card.code(41, 1), 1988);
     EXPECT_EQ(card.text(T1, 16), U("昭和"));
     EXPECT_EQ(card.code(16, 1), 1925);
-    // A text that names no era carries no code.
+    // A text that names no era carries no code: 建築時期 takes it as the card does.
     S other = filled();
     other.TypeEra(S::kBuilt, U("不明"));
     other.PutIntoCard(card, {});
     EXPECT_EQ(card.code(16, 1), 0);
+    // The transaction date's era is one of the era master, or on its way to one: 「2018」 is refused.
+    ASSERT_EQ(other.era[S::kDeal], U("平成"));
+    EXPECT_FALSE(other.TypeEra(S::kDeal, U("2018")));
+    EXPECT_EQ(other.era[S::kDeal], U("平成"));
+    EXPECT_EQ(other.eraCode[S::kDeal], 1988);
+    EXPECT_TRUE(other.TypeEra(S::kDeal, U("平")));
 }
 
 // An era typed with blanks around it is the era it names, in the computation as in what OK writes.
@@ -316,6 +323,14 @@ TEST_F(LandTotalSheetTest, ATypedEraWithBlanksComputesAsItIsWritten) {
     sheet.PutIntoCard(card, {});
     EXPECT_EQ(card.code(16, 1), 1988);
     EXPECT_EQ(card.number(N1, 14), 13900000);
+    // Written, and stored with the case, without its blank: as the card holds it once loaded again.
+    EXPECT_EQ(card.text(T1, 16), U("平成"));
+    EXPECT_EQ(sheet.era[S::kBuilt], U("平成"));
+    S dealt = filled();
+    ASSERT_TRUE(dealt.TypeEra(S::kDeal, U(" 令和 ")));
+    dealt.PutIntoCard(card, {});
+    EXPECT_EQ(card.text(T1, 41), U("令和"));
+    EXPECT_EQ(card.code(41, 1), 2018);
 }
 
 // Runs fn once the modal loop has started.
@@ -341,6 +356,13 @@ TEST_F(LandTotalSheetTest, TheUserTypesTheErasAndABuildingDateAfterTheDeal) {
         dlg->ImNumber1[S::kLife]->setText(QStringLiteral("2"));
         dlg->ImNumber1[S::kObserved]->setText(QStringLiteral("0"));
         dlg->ImText1[0]->setText(U("平成"));
+        {
+            MsgBoxResponder boxes; // a year typed where the era goes is no era
+            boxes.answer(vbOK, U("「2018」は元号ではありません。元号は一覧から選んでください。"));
+            dlg->ImText1[0]->setText(QStringLiteral("2018"));
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_EQ(dlg->ImText1[0]->text(), U("平成"));
         dlg->ImNumber1[S::kDealYear]->setText(QStringLiteral("29"));
         dlg->ImText1[1]->setText(U("平成"));
         dlg->ImNumber1[S::kBuiltYear]->setText(QStringLiteral("30")); // a year after the deal, same month
@@ -379,6 +401,13 @@ TEST_F(LandTotalSheetTest, NoTransactionDateIsSaidToBeMissing) {
         EXPECT_EQ(dlg->lblDealMissing->text(), U("取引時点（契約日または登記原因日）が入力されていません。"));
         // Once D is dated the message goes, and a building dated after it is said to be so.
         dlg->ImText1[0]->setText(U("平成"));
+        {
+            MsgBoxResponder boxes; // a year typed where the era goes is no era
+            boxes.answer(vbOK, U("「2018」は元号ではありません。元号は一覧から選んでください。"));
+            dlg->ImText1[0]->setText(QStringLiteral("2018"));
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_EQ(dlg->ImText1[0]->text(), U("平成"));
         dlg->ImNumber1[S::kDealYear]->setText(QStringLiteral("29"));
         EXPECT_TRUE(dlg->lblDealMissing->isHidden());
         EXPECT_FALSE(dlg->lblBuiltAfterDeal->isHidden());

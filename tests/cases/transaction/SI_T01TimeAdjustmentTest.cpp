@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,12 +189,38 @@ TEST_F(SI_T01TimeAdjustmentTest, AnEraTypedByHandCarriesItsOwnCode) {
     EXPECT_EQ(stored.code(20, 1), 2018);
     EXPECT_EQ(stored.text("ImT_T01_1", 51), U("令和"));
 
-    type(era, U("大化"));
+    // A text that can be no era is refused as it comes, typed or converted: 「2018」 is no era's name, and the
+    // era stays as it was.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("「2018」は元号ではありません。元号は一覧から選んでください。"));
+        era->selectAll();
+        test::CommitInto(era, U("2018"));
+        boxes.answer(vbOK, U("「令和2」は元号ではありません。"));
+        era->end(false);
+        QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+        QCoreApplication::sendEvent(era, &two);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(era->text(), U("令和"));
+    EXPECT_EQ(form->card().text("ImT_T01_1", 20), U("令和"));
+    EXPECT_EQ(form->card().code(20, 1), 2018);
+    // On its way to an era the text names none yet, and carries no code.
+    type(era, U("平"));
     EXPECT_EQ(form->card().code(20, 1), 0);
-    // The price year of a correction page follows the same rule.
+    // The price year of a correction page follows the same rules.
     QLineEdit *priceEra = in("ImT_T01_4", 5);
     ASSERT_NE(priceEra, nullptr);
     type(priceEra, U("令和"));
+    EXPECT_EQ(form->card().code(5, 4), 2018);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("「2018」は元号ではありません。"));
+        priceEra->selectAll();
+        test::CommitInto(priceEra, U("2018"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(form->card().text("ImT_T01_4", 5), U("令和"));
     EXPECT_EQ(form->card().code(5, 4), 2018);
 }
 

@@ -345,7 +345,8 @@ TEST_P(CaseCardsLeavingTest, TheFirstSaveOfANewCaseStoresIt) {
 }
 
 // 図面設定 with another key typed over a changed case: the drawing screen is opened for the case the card
-// shows. はい stores the changes in the shown case and goes to the typed one first; キャンセル opens nothing.
+// shows. はい stores the changes in the shown case and goes to the typed one first; キャンセル opens nothing and
+// leaves the card as it was, the key typed included.
 TEST_P(CaseCardsLeavingTest, DrawingsOfAnotherTypedKeyAskFirstAndOpenForTheCaseShown) {
     if (QString::fromUtf8(GetParam().form) == u"SI_S01")
         GTEST_SKIP() << "no drawing screen";
@@ -357,10 +358,9 @@ TEST_P(CaseCardsLeavingTest, DrawingsOfAnotherTypedKeyAskFirstAndOpenForTheCaseS
     tool("ID_図面設定");
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(drawingsOpenedFor.isEmpty());
-    EXPECT_EQ(shownKey(), kFirst.kanri1 + U("-1"));
+    EXPECT_EQ(shownKey(), kFirst.kanri1 + U("-2"));
     EXPECT_EQ(stored(kFirst), U("元"));
 
-    test::TypeInto(key(1), QString::number(kSecond.kanri2));
     boxes.answer(vbYes, kFirst.kanri1 + U("－1の内容は保存されていません。"));
     tool("ID_図面設定");
     EXPECT_TRUE(boxes.allAnswered());
@@ -398,7 +398,8 @@ TEST_P(CaseCardsLeavingTest, DrawingsOfANewKeyOnTheEmptyCardTakeTheKeyUpFirst) {
 }
 
 // Enter in 管理２ with another stored key typed over a changed case: いいえ shows that case and leaves the shown
-// one as stored; キャンセル keeps the card on its case with its changes, which go there on closing.
+// one as stored; キャンセル keeps the card as it was, its changes and the key typed, so that closing asks again
+// before the changes go into the case shown.
 TEST_P(CaseCardsLeavingTest, EnterOnAnotherKeyAsksBeforeTheChangesGoIntoTheShownCase) {
     open();
     MsgBoxResponder boxes;
@@ -415,11 +416,14 @@ TEST_P(CaseCardsLeavingTest, EnterOnAnotherKeyAsksBeforeTheChangesGoIntoTheShown
     boxes.answer(vbCancel, kSecond.kanri1 + U("－2の内容は保存されていません。"));
     test::PressEnter(key(1));
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(shownKey(), kSecond.kanri1 + U("-2"));
+    EXPECT_EQ(shownKey(), kFirst.kanri1 + U("-1"));
     EXPECT_EQ(appraiser()->text(), U("再"));
     EXPECT_EQ(stored(kFirst), U("元"));
+    boxes.answer(vbYes, U("［キャンセル］閉じずに入力を続けます。"));
     closeForm();
+    EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(stored(kSecond), U("再"));
+    EXPECT_EQ(stored(kFirst), U("元"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, CaseCardsLeavingTest, ::testing::ValuesIn(kCards),

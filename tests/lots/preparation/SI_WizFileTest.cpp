@@ -319,10 +319,16 @@ TEST_F(SI_WizFileTest, StepButtonsOpenTheOtherScreensByNameAndKeepTheStep) {
     EXPECT_EQ(FindLoadedForm(U("SI_ReName"))->property("pr_strParent").toString(), U("SI_WizFile"));
     EXPECT_EQ(opened[4].screen, U("KAN_BAKREST"));
     EXPECT_EQ(opened[4].args, (QVariantList{U("バックアップ"), U("SI_WizFile"), true}));
-    // The title page calls Disp again on closing: the wizard stays where it was until 次へ.
+    // The title page calls Disp again on closing, and the menu may call it too: the wizard stays where it was,
+    // with the filter typed into its city boxes, however often, until 次へ.
     EXPECT_TRUE(w->ReentryGuard());
-    w->Disp();
-    EXPECT_EQ(w->CurrentStep(), 2);
+    w->ImText1_0->setText(U("絞込市"));
+    for (int call = 0; call < 2; ++call) {
+        w->Disp();
+        EXPECT_TRUE(w->ReentryGuard());
+        EXPECT_EQ(w->CurrentStep(), 2);
+        EXPECT_EQ(w->ImText1_0->text(), U("絞込市"));
+    }
     w->CmdNext->click();
     EXPECT_FALSE(w->ReentryGuard());
     EXPECT_EQ(w->CurrentStep(), 3);
@@ -349,11 +355,12 @@ TEST_F(SI_WizFileTest, ComingBackFromTheTitlePageBringsTheWizardForwardOnItsStep
     EXPECT_EQ(main.mdiArea()->activeSubWindow(), FormFrame(w));
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->CurrentStep(), 2);
-    // The guard has done its work: the menu's button reaches the wizard again.
-    EXPECT_FALSE(w->ReentryGuard());
+    // Until 次へ the menu's button brings it forward on the same step.
+    EXPECT_TRUE(w->ReentryGuard());
     main.mdiArea()->setActiveSubWindow(menu);
     w->Disp();
     EXPECT_EQ(main.mdiArea()->activeSubWindow(), FormFrame(w));
+    EXPECT_EQ(w->CurrentStep(), 2);
     w->close();
 }
 

@@ -145,9 +145,9 @@ TEST_F(SI_02Test, EachLineOfTheRegisterStandsInItsOrderWithItsCaption) {
     f->close();
 }
 
-// A lot shown, another key typed without Enter and data typed: 保存 asks whose lot the data is. Cancel keeps the
-// lot shown and puts its key back; No writes nothing into it and takes the typed key up; Yes saves the lot
-// shown first. Closing asks the same.
+// A lot shown, another key typed without Enter and data typed: 保存 asks whose lot the data is. Cancel leaves
+// everything as it was, the typed key included; No writes nothing into it and takes the typed key up; Yes saves
+// the lot shown first. Closing asks the same.
 TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
@@ -162,10 +162,10 @@ TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
         f->tool(QStringLiteral("ID_保存"))->trigger();
         EXPECT_TRUE(boxes.allAnswered());
     }
-    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("1"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("4"));
+    EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("乙野"));
     EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
 
-    type(f->ImNumber1[2], QStringLiteral("4"));
     {
         MsgBoxResponder boxes;
         boxes.answer(vbNo, question).answer(vbYes, QStringLiteral("のデータは存在しません"));
@@ -207,6 +207,71 @@ TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
     }
     EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
     EXPECT_FALSE(reg(kLotA5, QStringLiteral("所有者名")).isValid());
+}
+
+// Lot 1-1 shown, 標準宅地番号１ changed to 9 without Enter, (3)所有者名 typed, 戻る: キャンセル (or Esc) on the
+// question leaves the screen as it was before it, the typed key with the typed owner, so the next 戻る asks again;
+// nothing typed under 9 goes into 1-1 without a word.
+TEST_F(SI_02Test, CancelOnTheLeaveQuestionKeepsTheTypedKeyAndAsksAgain) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    type(f->ImNumber1[2], QStringLiteral("9"));
+    type(f->ImText1[8], QStringLiteral("乙野"));
+    QPointer<SI_02> alive(f);
+    for (int round = 0; round < 2; ++round) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, QStringLiteral("［キャンセル］閉じずに入力を続けます。"));
+        f->tool(QStringLiteral("ID_戻る"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered()) << round;
+        ASSERT_FALSE(alive.isNull());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("9"));
+        EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("乙野"));
+        EXPECT_EQ(registerEntry().registerKey, kLotA);
+        EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("には保存せずに閉じます。"));
+    f->tool(QStringLiteral("ID_戻る"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    EXPECT_FALSE(reg(LotKey{7, "東町", "A", 9, 0}, QStringLiteral("所有者名")).isValid());
+}
+
+// Moving to another row of the list with a key typed over the lot shown: キャンセル leaves the list on the lot
+// shown, and the typed key and data as they were.
+TEST_F(SI_02Test, CancelOnMovingInTheListLeavesTheListOnTheLotShown) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    enterNewLot(f, kLotB, QStringLiteral("乙野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    RegisterListConditions conditions;
+    conditions.number[0] = QStringLiteral("7");
+    CopyConditionsToRegisterScreen(conditions);
+    ASSERT_EQ(f->listGrid()->MaxRows(), 2);
+    const int rowB = RegisterListRowKey(*f->listGrid(), 1) == kLotB ? 1 : 2;
+    ASSERT_EQ(f->listGrid()->ActiveRow(), rowB);
+    type(f->ImNumber1[2], QStringLiteral("5"));
+    type(f->ImText1[8], QStringLiteral("丙野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, QStringLiteral("［キャンセル］移動せずに入力を続けます。"));
+        f->listGrid()->SetActiveCell(2, 3 - rowB); // the user's move in the list
+        f->ShowListRow(3 - rowB);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->listGrid()->ActiveRow(), rowB);
+    EXPECT_EQ(registerEntry().registerKey, kLotB);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("5"));
+    EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("丙野"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("には保存せずに閉じます。"));
+    f->close();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
 }
 
 // Data typed before any lot key stays typed through Enter in an empty 標準宅地番号２: 保存 and 戻る say that it
@@ -287,7 +352,7 @@ TEST_F(SI_02Test, StepsAndTheDeletionWithAKeyTypedOverTheLotShownTakeNoOtherLot)
     };
     step(vbCancel, QStringLiteral("丙野"));
     EXPECT_EQ(registerEntry().registerKey, kLotA4);
-    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("4"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("1"));
     EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("丙野"));
     EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
     step(vbNo, QStringLiteral("丁野")); // the lot after 1 is 4, shown as stored

@@ -425,6 +425,8 @@ TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {
     f->listBox()->Pick();
     EXPECT_EQ(registerEntry().inputs.Number(12), 2);
     EXPECT_EQ(registerEntry().inputs.Text(11), QStringLiteral("未舗装"));
+    // A pick is data entered like typing: with no lot to take it, closing says so.
+    closeTellingUnsaved(f);
 }
 
 TEST_F(SI_02Test, TheStyleDecidesTheRowsTheEnterKeyVisitsAndTheirLook) {

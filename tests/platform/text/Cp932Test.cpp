@@ -131,15 +131,20 @@ TEST(Cp932, NamesTheFirstCharacterItCannotHold) {
         const char16_t *text;
         qsizetype at;
         const char16_t *character;
+        const char16_t *named; // as a refusal names it: the code point shows where the font draws a box
     } cases[] = {
-        {u"abc", -1, u""}, {u"髙橋ﾂｱ①∥～", -1, u""},   {u"野\U00020BB7野", 1, u"\U00020BB7"},
-        {u"a‖b", 1, u"‖"}, {u"x\xD842", 1, u"\xD842"}, // a lone half of a pair
-        {u"¥", 0, u"¥"},
+        {u"abc", -1, u"", u""},
+        {u"髙橋ﾂｱ①∥～", -1, u"", u""},
+        {u"野\U00020BB7野", 1, u"\U00020BB7", u"「\U00020BB7」（U+20BB7）"},
+        {u"a‖b", 1, u"‖", u"「‖」（U+2016）"},
+        {u"x\xD842", 1, u"\xD842", u"「\xD842」（U+D842）"}, // a lone half of a pair
+        {u"¥", 0, u"¥", u"「¥」（U+00A5）"},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromUtf16(c.text);
         EXPECT_EQ(NotInCp932At(text), c.at) << text.toStdString();
         EXPECT_EQ(NotInCp932Char(text), QString::fromUtf16(c.character)) << text.toStdString();
+        EXPECT_EQ(NotInCp932Named(text), QString::fromUtf16(c.named)) << text.toStdString();
     }
     EXPECT_EQ(ToCp932(QStringLiteral("髙")), QByteArray("\xFB\xFC"));
     EXPECT_EQ(FromCp932(QByteArray("\xEE\xE0")), QStringLiteral("髙"));

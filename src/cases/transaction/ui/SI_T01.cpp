@@ -22,11 +22,13 @@
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/EntryRules.h"
 #include "cases/transaction/TransactionCaseList.h"
+#include "cases/transaction/TypedEra.h"
 #include "cases/transaction/ui/SI_DOZA.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/transaction/ui/SI_T01_SOU.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/Context.h"
+#include "common/EraMaster.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -286,6 +288,12 @@ void SI_T01::showPanelColours() {
 void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
     if (m_binding)
         return;
+    // An era typed by hand is one of the era list, or on its way to one: 「2018」 is not taken as an era's name.
+    if (T01EraOfMaster(a) && !EraCanBeTyped(value.toString(), Mst001_EraList())) {
+        writeWidget(a);
+        MsgBox(EraRefusedText(value.toString()), vbExclamation);
+        return;
+    }
     // The edited widget already shows the value; every other input the change touches is written.
     const CardAddress previous = std::exchange(m_editing, a);
     card().set(a, value);

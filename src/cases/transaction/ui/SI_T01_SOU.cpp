@@ -12,14 +12,16 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/transaction/AllocationStore.h"
+#include "cases/transaction/TypedEra.h"
 #include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/RecordHelpers.h"
 #include "controls/FloatingListGuard.h"
-#include "controls/ListPlacement.h"
 #include "controls/FocusOrder.h"
+#include "controls/ListPlacement.h"
 #include "controls/Twips.h"
 #include "platform/db/DbError.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -93,9 +95,13 @@ void SI_T01_SOU::buildControls() {
             era->installEventFilter(this);
             ImText1[size_t(date)] = era;
             const int which = date;
-            connect(era, &QLineEdit::textChanged, this, [this, which](const QString &t) {
-                if (!m_filling)
-                    m_sheet.TypeEra(LandTotalSheet::Date(which), t);
+            connect(era, &QLineEdit::textChanged, this, [this, which, era](const QString &t) {
+                if (m_filling || m_sheet.TypeEra(LandTotalSheet::Date(which), t))
+                    return;
+                m_filling = true;
+                era->setText(m_sheet.era[size_t(which)]);
+                m_filling = false;
+                MsgBox(EraRefusedText(t), vbExclamation);
             });
             connect(era, &QLineEdit::returnPressed, this, [this, era] { enterPressed(era); });
             auto *h = new QHBoxLayout;

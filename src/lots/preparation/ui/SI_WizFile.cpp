@@ -310,11 +310,9 @@ void SI_WizFile::buildStep5(QWidget *page, QVBoxLayout *box) {
 }
 
 void SI_WizFile::Disp() {
-    // Called again by a screen it opened (the title page on closing) or by the menu while one was up: the
-    // wizard comes to the front on its step with its city boxes as they were, and the guard has done its work.
-    if (m_reentry) {
-        m_reentry = false;
-    } else {
+    // Called again by a screen it opened (the title page on closing) or by the menu, however often, until 次へ: the
+    // wizard comes to the front on its step with its city boxes as they were.
+    if (!m_reentry) {
         ImNumber1_0->setText(CStr(titleInfo().gdShikuNo));
         ImText1_0->setText(titleInfo().gszCityName);
         ShowStep(OpeningStep(m_enabled, Progress().done));

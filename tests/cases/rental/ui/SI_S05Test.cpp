@@ -3,10 +3,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -172,6 +173,36 @@ TEST_F(SI_S05Test, OpensFromTheMenuAndStoresAChoiceWithItsCode) {
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_TRUE(opened.empty());
+}
+
+// A choice taken from a pick list is data entered as much as typing: 戻る on a card with no key says that it is
+// not saved and lets the user stay, as for typed data.
+TEST_F(SI_S05Test, AChoiceFromAListBeforeAnyKeyIsNotLeftWithoutAWord) {
+    folders().gszCaseMasterPath = TestEnv::path("MASTER");
+    QDir().mkpath(TestEnv::path("MASTER"));
+    ASSERT_TRUE(test::WriteEraMasterFile(TestEnv::path("MASTER/MST_001.MDB")));
+    SI_S05 *f = open();
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(in(f, T1, 17), &focusIn);
+    ASSERT_EQ(f->listBox()->ListCount(), 2);
+    f->listBox()->List1()->setCurrentRow(1);
+    f->listBox()->Pick();
+    EXPECT_EQ(in(f, T1, 17)->text(), U("令和"));
+    QPointer<SI_S05> alive(f);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("管理番号が入力されていないため、保存されていません。"));
+        f->tool(U("ID_終了"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(menuShown, 0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("保存せずに閉じますか？"));
+    f->tool(U("ID_終了"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(menuShown, 1);
 }
 
 // The key check, the era checks and the その他 check come and go without moving an input at 1280 pixels.

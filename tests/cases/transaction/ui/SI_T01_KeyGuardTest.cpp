@@ -223,12 +223,19 @@ TEST_F(T01KeyGuardTest, LeavingAChangedCaseForATypedKeyAsksWhereTheChangesGo) {
             ASSERT_FALSE(alive.isNull());
             EXPECT_EQ(place(), U(c.shown));
             if (c.answer == vbCancel) {
-                // The card keeps its case, its key inputs showing it again.
+                // The card stays as it was before the question: its case, and the key typed over it, so that
+                // closing asks again rather than storing the changes in Ａ－1.
                 EXPECT_EQ(header(), U("Ａ－1"));
                 EXPECT_EQ(in("ImT_T01_1", 0)->text(), U("Ａ"));
-                EXPECT_EQ(in("ImN_T01_1", 0)->text(), U("1"));
+                EXPECT_EQ(in("ImN_T01_1", 0)->text(), U("2"));
+                MsgBoxResponder boxes;
+                boxes.answer(vbNo, U("Ａ－1には保存せずに閉じます。"));
+                form->close();
+                EXPECT_TRUE(boxes.allAnswered());
+                EXPECT_EQ(stored(a1).text("ImT_T01_1", 6), U("一丁目"));
+            } else {
+                form->close();
             }
-            form->close();
         }
         QCoreApplication::processEvents();
         UnloadAllForms();
