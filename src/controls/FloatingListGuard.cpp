@@ -45,6 +45,13 @@ bool FloatingListGuard::eventFilter(QObject *watched, QEvent *event) {
         // The list's own Esc is handled below, with the others.
     }
     const QEvent::Type type = event->type();
+    if (type == QEvent::Move) {
+        auto *moved = qobject_cast<QWidget *>(watched);
+        if (moved && m_onOwnerMoved && m_owner && m_list->isVisible() &&
+            (moved == m_owner || moved->isAncestorOf(m_owner)))
+            m_onOwnerMoved();
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);
