@@ -341,7 +341,7 @@ void SI_S01::setUpList(const CardAddress &input, bool force) {
     owner.tab = s.page;
     if (s.lotNumberReadOnly) {
         // A 標準地 or 基準地 number comes only from the list.
-        card().setEnabled({kT1, 2}, !*s.lotNumberReadOnly);
+        card().setReadOnly({kT1, 2}, *s.lotNumberReadOnly);
         refreshLooks();
     }
     if (!s.message.isEmpty()) {
