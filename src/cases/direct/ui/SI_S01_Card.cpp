@@ -9,6 +9,7 @@
 #include "cases/direct/DirectInputs.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/ui/CardFormBinder.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormatDecimalsValidator.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -412,6 +413,7 @@ void SI_S01::buildSection2() {
     vaSpread_S01_3 = new SpreadWidget(section(2), &g);
     vaSpread_S01_3->setObjectName(QStringLiteral("vaSpread_S01_3"));
     vaSpread_S01_3->setMinimumHeight(TwipsToPixels(3000));
+    KeepInputMethodOffWithin(vaSpread_S01_3); // figures are typed there
     QGridLayout *layout = sectionLayout(2);
     layout->addWidget(vaSpread_S01_3, 0, 0, 1, 6);
     binder().bindGrid(QStringLiteral("vaSpread_S01_3"), &g, 8, 15);
