@@ -39,6 +39,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
@@ -426,6 +427,23 @@ TEST_F(SI_S01Test, TheIncomeGridsListsStandAtTheCellEnteredAndTheGridTypesNoKana
         EXPECT_LE(std::max({0, shown.top() - at.bottom(), at.top() - shown.bottom()}), 3 * at.height());
     }
     f->close();
+}
+
+// 基準階 and 駐車 of the income grid are tick boxes of the floor rows: empty boxes, not 「0」, and a tick the
+// user gives is the row's 1.
+TEST_F(SI_S01Test, TheStandardFloorAndParkingColumnsAreTicks) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    GridModel *grid = f->incomeGrid();
+    for (int col : {1, 8})
+        for (int row = 1; row <= 7; ++row) {
+            EXPECT_EQ(grid->CellType(col, row), int(kCellTypeCheckBox)) << col << "," << row;
+            EXPECT_TRUE(grid->DisplayText(col, row).isEmpty()) << col << "," << row;
+        }
+    ASSERT_TRUE(grid->setData(grid->index(1, 7), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(f->card().cell("vaSpread_S01_3", 8, 2), U("1"));
+    ASSERT_TRUE(grid->setData(grid->index(2, 0), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(f->card().cell("vaSpread_S01_3", 1, 3), U("1"));
+    closeUnsaved(f);
 }
 
 // The check messages come and go without moving an input: each keeps a row of its own, at 1280 pixels and

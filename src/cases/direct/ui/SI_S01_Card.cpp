@@ -407,6 +407,9 @@ void SI_S01::buildSection2() {
     g.SetMaxRows(8);
     for (int col = 1; col <= 15; ++col)
         g.SetText(col, 0, QString::fromUtf8(kGridHeads[col - 1]));
+    // 基準階 and 駐車 are ticks of the floor rows.
+    for (int col : {1, 8})
+        g.SetCellType(GridBlock(col, 1, col, 7), kCellTypeCheckBox);
     // The totals row.
     g.SetText(0, 8, QStringLiteral("6"));
     g.SetColWidth(5, 20);
