@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace doza {
@@ -47,9 +48,15 @@ bool FloatingListGuard::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Move) {
         auto *moved = qobject_cast<QWidget *>(watched);
-        if (moved && m_onOwnerMoved && m_owner && m_list->isVisible() &&
-            (moved == m_owner || moved->isAncestorOf(m_owner)))
-            m_onOwnerMoved();
+        if (moved && m_onOwnerMoved && m_owner && m_list->isVisible() && !m_movePending &&
+            (moved == m_owner || moved->isAncestorOf(m_owner))) {
+            m_movePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_movePending = false;
+                if (m_owner && m_list->isVisible())
+                    m_onOwnerMoved();
+            });
+        }
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn)

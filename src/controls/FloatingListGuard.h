@@ -22,8 +22,9 @@ public:
     // The input (or grid) the list is shown for; none: nothing closes the list.
     void setOwner(QWidget *owner) { m_owner = owner; }
     QWidget *owner() const { return m_owner; }
-    // Runs while the list is shown whenever its input moves on the screen (its screen scrolled or moved), so
-    // that the list goes with the input or closes.
+    // Runs while the list is shown once its input has moved on the screen (its screen scrolled or moved), after
+    // the moves of that step are done (a scroll into view moves across, then down), so that the list goes with
+    // the input or closes.
     void setOnOwnerMoved(std::function<void()> moved) { m_onOwnerMoved = std::move(moved); }
 
 protected:
@@ -37,6 +38,7 @@ private:
     std::function<void()> m_onEscape;
     std::function<void()> m_onLeave;
     std::function<void()> m_onOwnerMoved;
+    bool m_movePending = false;
     bool m_watching = false;
 };
 

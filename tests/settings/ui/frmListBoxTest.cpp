@@ -554,6 +554,8 @@ TEST_F(PickListWindow, TheListFollowsItsInputWhenItsScreenScrollsOrCloses) {
     window->Show();
     QApplication::processEvents();
     const QPoint before = window->pos();
+    // One step may move the input more than once (across, then down into view): what counts is where it ends.
+    area->verticalScrollBar()->setValue(600);
     area->verticalScrollBar()->setValue(40);
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
