@@ -304,8 +304,9 @@ void GetCase_SI_07(ApproachScreen &s, const QString &kanri1, double kanri2) {
             return;
         }
     }
+    // Read-only, not disabled: the adopted case's figures are read and Enter still walks through them.
     for (const CostCaseItem &item : kCostCaseItems)
-        s.controls.setEnabled({kNum, item.control}, !adopted);
+        s.controls.setReadOnly({kNum, item.control}, adopted);
 }
 
 } // namespace doza

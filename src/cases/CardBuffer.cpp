@@ -176,6 +176,14 @@ void CardBuffer::setEnabled(const CardAddress &a, bool on) {
         disabled_.insert(Packed(intern(a.array), a.index, a.row));
 }
 
+void CardBuffer::setReadOnly(const CardAddress &a, bool on) {
+    ++generation_;
+    if (on)
+        readOnly_.insert(Packed(intern(a.array), a.index, a.row));
+    else
+        readOnly_.remove(packedOf(a));
+}
+
 void CardBuffer::setVisible(const CardAddress &a, bool on) {
     ++generation_;
     if (on)
@@ -195,6 +203,7 @@ void CardBuffer::clear() {
     colours_.clear();
     formats_.clear();
     disabled_.clear();
+    readOnly_.clear();
     hidden_.clear();
 }
 

@@ -199,6 +199,10 @@ public:
     // Enabled and visible states of a control; true unless set otherwise.
     bool enabled(const CardAddress &a) const { return !disabled_.contains(packedOf(a)); }
     void setEnabled(const CardAddress &a, bool on);
+    // Read-only inputs still take the focus (Enter stops there) but not typing; disabled ones take neither.
+    // False unless set.
+    bool readOnly(const CardAddress &a) const { return readOnly_.contains(packedOf(a)); }
+    void setReadOnly(const CardAddress &a, bool on);
     bool visible(const CardAddress &a) const { return !hidden_.contains(packedOf(a)); }
     void setVisible(const CardAddress &a, bool on);
 
@@ -260,6 +264,7 @@ private:
     QHash<quint64, QColor> colours_;
     QHash<quint64, QString> formats_;
     QSet<quint64> disabled_;
+    QSet<quint64> readOnly_;
     QSet<quint64> hidden_;
     std::function<void(const CardAddress &)> onChanged_;
     quint64 generation_ = 0;

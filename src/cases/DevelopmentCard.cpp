@@ -231,10 +231,14 @@ void SetUpSession(CaseCardSession &s) {
         if (s.recalc)
             s.recalc(card, true);
     };
-    s.finish = [](CardBuffer &card) { card.setEnabled({"ImN_Z01_1", 31}, card.number("ImN_Z01_5", 3) == 0); };
+    s.finish = Z01_FollowTimeCorrection;
 }
 
 } // namespace
+
+void Z01_FollowTimeCorrection(CardBuffer &card) {
+    card.setEnabled({"ImN_Z01_1", 31}, card.number("ImN_Z01_5", 3) == 0);
+}
 
 CaseCardSession &developmentCardSession() {
     return CardSessionOf(DevelopmentCardKind(), SetUpSession);

@@ -16,4 +16,8 @@ void ClearDevelopmentCard(CardBuffer &card);
 // 1's and recomputes the card before writing. A key without a case answered Yes keeps the whole card.
 CaseCardSession &developmentCardSession();
 
+// Page 1's time correction is enabled only while page 5's is 0: with page 5's set, the save stores that one as
+// page 1's, so what is typed on page 1 would not be kept.
+void Z01_FollowTimeCorrection(CardBuffer &card);
+
 } // namespace doza

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace doza {
@@ -45,6 +46,19 @@ bool FloatingListGuard::eventFilter(QObject *watched, QEvent *event) {
         // The list's own Esc is handled below, with the others.
     }
     const QEvent::Type type = event->type();
+    if (type == QEvent::Move) {
+        auto *moved = qobject_cast<QWidget *>(watched);
+        if (moved && m_onOwnerMoved && m_owner && m_list->isVisible() && !m_movePending &&
+            (moved == m_owner || moved->isAncestorOf(m_owner))) {
+            m_movePending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_movePending = false;
+                if (m_owner && m_list->isVisible())
+                    m_onOwnerMoved();
+            });
+        }
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);

@@ -22,6 +22,10 @@ public:
     // The input (or grid) the list is shown for; none: nothing closes the list.
     void setOwner(QWidget *owner) { m_owner = owner; }
     QWidget *owner() const { return m_owner; }
+    // Runs while the list is shown once its input has moved on the screen (its screen scrolled or moved), after
+    // the moves of that step are done (a scroll into view moves across, then down), so that the list goes with
+    // the input or closes.
+    void setOnOwnerMoved(std::function<void()> moved) { m_onOwnerMoved = std::move(moved); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,6 +37,8 @@ private:
     QPointer<QWidget> m_owner;
     std::function<void()> m_onEscape;
     std::function<void()> m_onLeave;
+    std::function<void()> m_onOwnerMoved;
+    bool m_movePending = false;
     bool m_watching = false;
 };
 

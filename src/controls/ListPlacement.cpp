@@ -188,12 +188,22 @@ public:
         m_ends.erase(std::unique(m_ends.begin(), m_ends.end()), m_ends.end());
     }
 
-    // Where the rules put it, frame and all on the screen even over its input; then beside the input on the
-    // right, further right on its line past the end of another input (a code's name beside its number), on the
-    // left, below and above; then any place near it within the window.
+    // Where the rules put it, frame and all on the screen; over its input (the rules' place above or below it
+    // reaching it by the frame, or pushed back onto the screen), moved up or down just clear of it. Then beside
+    // the input on the right, further right on its line past the end of another input (a code's name beside its
+    // number), on the left, below and above; then any place near it within the window. None is over the input:
+    // a list over the input it serves hides what the user types.
     QList<QRect> near(const QSize &size) const {
-        QList<QRect> places{onScreen(m_r.asked.topLeft(), size)};
+        QList<QRect> places;
         const QRect &a = m_r.anchor;
+        if (const QRect r = asked(size); !r.intersects(a)) {
+            places << r;
+        } else {
+            const bool below = r.center().y() >= a.center().y();
+            const QRect clear = onScreen(QPoint(r.x(), below ? a.bottom() + 1 : a.top() - size.height()), size);
+            if (!clear.intersects(a))
+                places << clear;
+        }
         const auto offer = [&](QPoint topLeft) {
             const QRect r = onScreen(topLeft, size);
             if (!r.intersects(a) && m_r.screen.contains(r) && isNear(r))
@@ -226,6 +236,9 @@ public:
         const int dy = std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
         return dx <= 2 * r.width() && dy <= m_reach;
     }
+
+    // Where the rules put it, on the screen whole.
+    QRect asked(const QSize &size) const { return onScreen(m_r.asked.topLeft(), size); }
 
 private:
     QRect onScreen(QPoint topLeft, const QSize &size) const {
@@ -284,6 +297,9 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
             fewest = n;
         }
     }
+    // No room on the screen off its input at all (an input as large as the screen): where the rules put it.
+    if (best.place.isNull())
+        best = {places.asked(sized(request.heights.front())), request.heights.front()};
     return best;
 }
 

@@ -65,7 +65,8 @@ struct ListPlace {
 // it, beside its input or a line or two away; then one further along those lines within the window; then the
 // nearest one anywhere in the window; else the one covering the fewest, the next input kept free where any
 // place leaves it so. Near its input, a place that leaves the captions free as well comes before all of these;
-// covering some input wherever it goes, the list takes the height that covers the fewest.
+// covering some input wherever it goes, the list takes the height that covers the fewest. None of these is over
+// the anchor; only a screen with no room off it leaves the list where the rules put it.
 ListPlace ChooseListPlace(const ListPlaceRequest &request);
 
 // A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs and

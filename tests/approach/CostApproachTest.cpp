@@ -40,7 +40,10 @@ protected:
         s.SetKeyBoxes(k);
         ASSERT_TRUE(Load_SI_07(s));
     }
-    bool locked(int index) const { return !screen.controls.enabled({kNum, index}); }
+    // Read-only, not disabled.
+    bool locked(int index) const {
+        return screen.controls.readOnly({kNum, index}) && screen.controls.enabled({kNum, index});
+    }
 };
 
 TEST_F(CostApproachTest, CaseFetchFillsAndLocksTheBreakdown) {
@@ -116,7 +119,8 @@ TEST_F(CostApproachTest, SaveStoresTheScreenAndTheSummaryAndLoadShowsItAgain) {
     EXPECT_TRUE(again.checked("Option1", 0));
     EXPECT_TRUE(again.checked("Check2", 0));
     EXPECT_EQ(again.text(2), U("理由の文章"));
-    EXPECT_FALSE(again.controls.enabled({kNum, 3}));
+    EXPECT_TRUE(again.controls.readOnly({kNum, 3}));
+    EXPECT_TRUE(again.controls.enabled({kNum, 3}));
     EXPECT_EQ(again.summary.GetText(4, 3), GridNumberText(45000));
 }
 
@@ -239,7 +243,7 @@ TEST_F(CostApproachTest, ClearKeepsOrDropsTheLot) {
         screen.setNumber(i, i);
     screen.setText(1, "K");
     screen.setChecked("Option1", 3, true);
-    screen.controls.setEnabled({kNum, 5}, false);
+    screen.controls.setReadOnly({kNum, 5}, true);
 
     Clear_SI_07(screen, 1);
     EXPECT_EQ(screen.screenKey.lotNo, "A");

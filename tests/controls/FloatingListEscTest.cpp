@@ -16,6 +16,7 @@
 #include "appraisal/tables/ui/SI_WizHijunAll.h"
 #include "appraisal/tables/ui/SI_YOUTOHJN.h"
 #include "cases/charges/ui/KAN_TOKU.h"
+#include "cases/convert/ui/KAN_YEAR.h"
 #include "cases/points/ui/SI_KOUKI_0.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
@@ -113,6 +114,10 @@ TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
          })},
         {"SI_prn_03", EscScreen<SI_prn_03>([](SI_prn_03 &d) {
              return EscControls{d.ImNumber1[3], d.List1};
+         })},
+        // The bulk date conversion of the case data list: its era list.
+        {"KAN_YEAR", EscScreen<KAN_YEAR>([](KAN_YEAR &d) {
+             return EscControls{d.ImText1, d.List1};
          })},
     };
     for (const auto &c : cases) {

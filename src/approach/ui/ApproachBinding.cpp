@@ -65,6 +65,13 @@ void ApproachFrame::writeWidget(const CardAddress &a) {
             if (!e->hasFocus())
                 e->setCursorPosition(0);
         }
+        if (const bool locked = c.readOnly(a); locked != m_recordReadOnly.contains(a)) {
+            e->setReadOnly(locked);
+            if (locked)
+                m_recordReadOnly.insert(a);
+            else
+                m_recordReadOnly.erase(a);
+        }
         lineEditWritten(e, a);
         e->setStyleSheet(colourStyle(fore) + backgroundStyle(c.colour(a)));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {

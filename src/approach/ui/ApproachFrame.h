@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "approach/ApproachScreen.h"
@@ -295,6 +296,8 @@ protected:
 
     BindingLook m_look;
     std::map<CardAddress, QWidget *> m_widgets;
+    // The boxes the record made read-only (a box read-only by its screen's design is left as it is).
+    std::set<CardAddress> m_recordReadOnly;
     int m_binding = 0;
     int m_reasonMaxBytes = 0;
     QPointer<QLineEdit> m_typedNumber; // the number input typed into since it got the focus

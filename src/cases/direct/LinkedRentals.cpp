@@ -114,7 +114,7 @@ void Chintai_Chk(CardBuffer &card) {
     for (int slot = 1; slot <= 3; ++slot) {
         const bool linked = S01_SlotLinked(card, slot);
         auto look = [&](const CardAddress &a) {
-            card.setEnabled(a, !linked);
+            card.setReadOnly(a, linked); // the copied items are read, not typed over
             card.setColour(a, linked ? kLinkedBack : kFreeBack);
             card.setColour(a, linked ? kLinkedText : kFreeText, CardBuffer::ColourRole::Value);
         };

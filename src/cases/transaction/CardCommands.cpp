@@ -233,7 +233,7 @@ void T01ClearCaseNumber(CardBuffer &card, const T01EntryHooks &hooks) {
 void ZpfEturanLock(CardBuffer &card, bool lock) {
     for (const InputRange &r : kViewingInputs)
         for (int i = r.first; i <= r.last; ++i)
-            card.setEnabled({QString::fromUtf8(r.array), i}, !lock);
+            card.setReadOnly({QString::fromUtf8(r.array), i}, lock);
     card.setColour({QStringLiteral("SSPanel1"), 0}, lock ? QColor(0xE0, 0xE0, 0xE0) : QColor(0xFF, 0xC0, 0xC0));
     card.setEnabled({QStringLiteral("CSCmd_T01_1"), 9}, !lock);
 }

@@ -260,11 +260,11 @@ void locationCheck(CardBuffer &card, int index) {
 void leaseStartLock(CardBuffer &card, const T01EntryHooks &hooks) {
     const CardAddress year{kN1, 36};
     if (Card_Trimmed(card, kT1, 40) == u"昭和以前") {
-        card.setEnabled(year, false);
+        card.setReadOnly(year, true);
         card.setColour(year, QColor(192, 192, 192));
         Put(card, kN1, 36, 0.0, hooks);
     } else {
-        card.setEnabled(year, true);
+        card.setReadOnly(year, false);
         card.setColour(year, QColor(255, 255, 255));
     }
 }
@@ -582,7 +582,7 @@ T01DoubleClickResult T01DoubleClicked(CardBuffer &card, const CardAddress &input
             if (r.index == i)
                 return RegisterPhrase(card, input, QString::fromUtf8(r.file), r.width);
         if (i == 56 || i == 57) {
-            if (card.enabled(input))
+            if (!card.readOnly(input))
                 ClearCoded(card, kT1, i, 1, hooks);
             return {};
         }

@@ -377,8 +377,10 @@ void CardFormBinder::writeAll() {
 
 void CardFormBinder::applyLooks(const std::vector<CardAddress> &computed) {
     for (const auto &[a, w] : m_widgets) {
+        const bool on = m_card.enabled(a);
         QString style;
-        if (const QColor back = m_card.colour(a); back.isValid())
+        // White is the look of a free input: a disabled one without a colour of its own looks disabled.
+        if (const QColor back = m_card.colour(a); back.isValid() && (on || back != QColor(Qt::white)))
             style += QStringLiteral("background-color: %1;").arg(back.name());
         QColor text = m_card.colour(a, CardBuffer::ColourRole::Value);
         if (!text.isValid() && std::find(computed.begin(), computed.end(), a) != computed.end())
@@ -386,13 +388,10 @@ void CardFormBinder::applyLooks(const std::vector<CardAddress> &computed) {
         if (text.isValid())
             style += QStringLiteral("color: %1;").arg(text.name());
         w->setStyleSheet(style);
-        const bool on = m_card.enabled(a);
-        if (auto *e = qobject_cast<QLineEdit *>(w)) {
-            // A locked input keeps its colours readable and can still be focused for the Enter order.
-            e->setReadOnly(!on);
-        } else {
-            w->setEnabled(on);
-        }
+        // Disabled: no focus and no typing, as a lock taken from a register; read-only: focused, not typed over.
+        w->setEnabled(on);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            e->setReadOnly(m_card.readOnly(a));
         w->setVisible(m_card.visible(a));
         if (QLabel *c = caption(a))
             c->setVisible(m_card.visible(a));

@@ -632,8 +632,9 @@ bool CaseMasterFrame::isActiveCard() const {
     return !active || active == window() || active == m_pickList;
 }
 
-void CaseMasterFrame::showPickList(const CardListRequest &r, QWidget *beside) {
-    m_pickList->SetPos(beside, false, 0, 0, 0, 0, false);
+void CaseMasterFrame::showPickList(const CardListRequest &r, QWidget *beside, bool placed) {
+    if (!placed)
+        m_pickList->SetPos(beside, false, 0, 0, 0, 0, false);
     m_pickList->SetListColors(r.phrase ? kChoiceListBackColor : kCodeListBackColor, m_pickList->ListTextColor());
     PickListState &p = pickList();
     p.gszMdbPath = r.master;

@@ -224,7 +224,8 @@ protected:
     CaseCardPanes &panes() const { return *m_panes; }
 
     // The pick list placed beside the focused input and filled from the request.
-    void showPickList(const CardListRequest &request, QWidget *beside);
+    // `placed`: the caller has sized and placed the list already (a grid cell's), so it shows where it stands.
+    void showPickList(const CardListRequest &request, QWidget *beside, bool placed = false);
     // Focus to the address ({"MenuButton", i} selects the section and focuses its button).
     void focusAddress(const CardAddress &a);
     // The 管理１ / 管理２ inputs ("ImT_<kind>_1"(0) / "ImN_<kind>_1"(0) as the kind names them).

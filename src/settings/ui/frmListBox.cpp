@@ -115,21 +115,6 @@ protected:
     }
 };
 
-// Master entries in two columns: the code right-aligned in a column as wide as five digits, then the item; the
-// fillers' tab rows as a name and a code.
-class EntryColumnsDelegate : public PickRowDelegate {
-public:
-    using PickRowDelegate::PickRowDelegate;
-
-protected:
-    Columns columns(const QString &row) const override {
-        const ListEntryColumns entry = SplitListEntryForDisplay(row);
-        if (entry.split)
-            return {entry.item, entry.code, true, true};
-        return PickRowDelegate::columns(row);
-    }
-};
-
 // The control the active screen's focus is on; a grid's cell editor counts as its grid.
 QWidget *activeControl(const QWidget *self) {
     QWidget *focus = QApplication::focusWidget();
@@ -200,7 +185,7 @@ void frmListBox::buildControls() {
     list->onPick = [this] { Pick(); };
     // As Esc: the screen that gets the focus back does not show the list again at once.
     list->onRightRelease = [this] { hideForEscape(); };
-    list->setItemDelegate(new EntryColumnsDelegate(list));
+    list->setItemDelegate(NewListEntryDelegate(list));
     m_list = list;
     // Screens often show the list first and fill it after; a shown list grows to the rows that arrive, once
     // they are all in.
@@ -273,6 +258,7 @@ void frmListBox::buildControls() {
     SetListColors(kTeal, kWhite);
     m_guard = new FloatingListGuard(
         this, [this] { hideForEscape(); }, [this] { hide(); });
+    m_guard->setOnOwnerMoved([this] { followOwner(); });
 }
 
 int frmListBox::barHeightFor(int width) const {
@@ -402,7 +388,26 @@ void frmListBox::hideEvent(QHideEvent *event) {
 
 void frmListBox::setOwner(QWidget *control) {
     m_owner = control;
+    m_ownerAt = control ? control->mapToGlobal(QPoint(0, 0)) : QPoint();
     m_guard->setOwner(control);
+}
+
+void frmListBox::followOwner() {
+    const QPoint at = m_owner->mapToGlobal(QPoint(0, 0));
+    const QPoint by = at - m_ownerAt;
+    if (by.isNull())
+        return;
+    m_ownerAt = at;
+    if (m_owner->visibleRegion().isEmpty()) {
+        hide();
+        return;
+    }
+    if (m_anchor.isEmpty())
+        return; // a place the screen fixed stays
+    m_anchor.translate(by);
+    setLeft(PixelsToTwips(x() + by.x()));
+    setTop(PixelsToTwips(y() + by.y()));
+    keepClearOfInputs();
 }
 
 // The row Enter or OK would take is shown as such from the start.
@@ -691,9 +696,16 @@ bool frmListBox::fitContents(bool shown) {
     if (m_list->count() == 0 && !shown)
         return false;
     int need = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    const QRect screen = screenTwips(this);
     if (m_list->count() > 0)
         need = std::max(need, PickListWidthForRows(m_list) + TwipsToPixels(300));
-    const QRect screen = screenTwips(this);
+    else if (!m_emptyHint->isHidden()) { // an empty master's hint is read whole, its lines in the list's height
+        const int extra = width() - m_emptyHint->width();
+        int w = m_emptyHint->width();
+        while (w + extra < TwipsToPixels(screen.width()) && m_emptyHint->heightForWidth(w) > m_emptyHint->height())
+            w += 10;
+        need = std::max(need, w + extra);
+    }
     const int twips = std::min(PixelsToTwips(need) + 15, screen.width());
     if (twips <= Width())
         return false;
@@ -789,6 +801,8 @@ void frmListBox::enableForLastFill() {
     m_emptyHint->setText(hint);
     m_emptyHint->setVisible(!hint.isEmpty());
     placeEmptyHint();
+    if (!hint.isEmpty() && isVisible())
+        fitContents(true);
 }
 
 void frmListBox::placeEmptyHint() {
@@ -972,28 +986,6 @@ void frmListBox::showMaster() {
     default:
         break;
     }
-}
-
-// --- services ---
-
-ListEntryColumns SplitListEntryForDisplay(const QString &row) {
-    const qsizetype bar = row.indexOf(QLatin1Char('|'));
-    if (bar <= 0)
-        return {QString(), row, false};
-    const QString code = row.left(bar).trimmed();
-    bool number = false;
-    code.toDouble(&number);
-    if (!number)
-        return {QString(), row, false};
-    return {code, row.mid(bar + 1), true};
-}
-
-void InstallPickListTargetFinder() {
-    SetListTargetFinder([](const QString &formName) -> PickListTarget * {
-        if (formName.compare(kFormName, Qt::CaseInsensitive) == 0)
-            return pickList().visibleList;
-        return dynamic_cast<PickListTarget *>(FindLoadedForm(formName));
-    });
 }
 
 } // namespace doza

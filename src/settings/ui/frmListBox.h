@@ -14,6 +14,8 @@
 
 #include "common/PickList.h"
 
+class QAbstractItemDelegate;
+class QAbstractItemView;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -122,6 +124,8 @@ private:
     void buildControls();
     bool ownerKey(QObject *watched, const QKeyEvent &key);
     void setOwner(QWidget *control);
+    // The input moved on the screen (its card scrolled): the list goes with it, or closes once it is out of sight.
+    void followOwner();
     void highlightFirstRow();
     // Hides the list and gives the focus back to its control, which does not show it again until it is left (a
     // grid: until another of its cells is entered).
@@ -182,6 +186,7 @@ private:
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     QRect m_heldAt; // where the list stood when it was held
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
+    QPoint m_ownerAt;           // where the owner stood on the screen when the list was last placed for it
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed
     bool m_fitPending = false;
     bool m_hiddenByFill = false; // Hide() was called (by a filler, during GET_MST's fill)
@@ -200,6 +205,8 @@ struct ListEntryColumns {
     bool split = false;
 };
 ListEntryColumns SplitListEntryForDisplay(const QString &row);
+// The delegate that draws a list's rows so.
+QAbstractItemDelegate *NewListEntryDelegate(QAbstractItemView *list);
 
 // Lets the master fillers find any loaded form's list by name (the pick list only while it is visible).
 void InstallPickListTargetFinder();

@@ -484,7 +484,12 @@ TEST_F(SI_07Test, ChoosingACaseFromThePickListAdoptsItAndLeavesNotComputable) {
     EXPECT_EQ(f->ImText1[1]->text(), "造成");
     EXPECT_TRUE(f->Option1[0]->isChecked());
     EXPECT_FALSE(f->Option1[2]->isChecked());
-    EXPECT_FALSE(f->ImNumber1[3]->isEnabled()); // the breakdown is the case's
+    // The breakdown is the case's: read, not typed over, and the focus goes to its first figure.
+    for (int i = 3; i <= 16; ++i) {
+        EXPECT_TRUE(f->ImNumber1[size_t(i)]->isEnabled()) << i;
+        EXPECT_TRUE(f->ImNumber1[size_t(i)]->isReadOnly()) << i;
+    }
+    EXPECT_EQ(f->focusWidget(), f->ImNumber1[3]);
     EXPECT_EQ(f->screen().number(3), 10000);
     EXPECT_EQ(f->screen().number(20), 12500);
     EXPECT_FALSE(hasRow("SI_07.MDB", lot("B"))); // choosing does not save
@@ -720,7 +725,8 @@ TEST_F(SI_07Test, TheCaseListEndsOnFocusAndTheCaseColumnIsReplacedOrCleared) {
     deleteCase("造成", 2);
     f->pickList()->ListEnter(line);
     EXPECT_EQ(f->ImText1[1]->text(), "");
-    EXPECT_FALSE(f->ImNumber1[3]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[3]->isReadOnly());
+    EXPECT_TRUE(f->ImNumber1[3]->isEnabled());
     EXPECT_EQ(f->screen().number(3), 777);
 
     f->Option1[3]->click();

@@ -186,6 +186,31 @@ TEST_F(SI_Z01Test, FromTheMenuAnEmptyCardItsKeyEntryListAndPanes) {
 
 // The case list hides the pick list and forgets its input; a cost grid turns the input method off and
 // leaves the list as it is.
+// Page 1's time correction takes typing while page 5's is 0, whichever way page 5's came to be: loaded, typed,
+// or emptied. With page 5's set it is disabled and looks so, not a white box that refuses every digit.
+TEST_F(SI_Z01Test, PageOnesTimeCorrectionTakesTypingWhilePageFivesIsZero) {
+    store(kCase); // page 5's time correction 100
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->show();
+    test::TypeInto(in(f, "ImT_Z01_1", 0), kCase.kanri1);
+    test::TypeInto(in(f, "ImN_Z01_1", 0), U("1"));
+    test::PressEnter(in(f, "ImN_Z01_1", 0));
+    QLineEdit *pageOne = in(f, "ImN_Z01_1", 31);
+    EXPECT_FALSE(pageOne->isEnabled());
+    EXPECT_FALSE(pageOne->styleSheet().contains(QStringLiteral("#ffffff"))) << pageOne->styleSheet().toStdString();
+
+    test::TypeInto(in(f, "ImN_Z01_5", 3), U("0"));
+    EXPECT_EQ(f->card().number("ImN_Z01_5", 3), 0);
+    EXPECT_TRUE(pageOne->isEnabled());
+    EXPECT_FALSE(pageOne->isReadOnly());
+    test::TypeInto(pageOne, U("95"));
+    EXPECT_EQ(f->card().number("ImN_Z01_1", 31), 95);
+
+    test::TypeInto(in(f, "ImN_Z01_5", 3), U("98"));
+    EXPECT_FALSE(pageOne->isEnabled());
+    f->close();
+}
+
 TEST_F(SI_Z01Test, CaseListHidesThePickListAndCostGridsTypeWithoutInputMethod) {
     SI_Z01 *f = open({U("SI_MENU1")});
     f->show();

@@ -16,11 +16,11 @@ const QString kN = U("ImN_S01_2");
 class LinkedRentalsTest : public test::DirectOpsFixture {
 protected:
     static bool locked(const CardBuffer &card, const CardAddress &a) {
-        return !card.enabled(a) && card.colour(a) == QColor(0xFF, 0xFF, 0x80) &&
+        return card.enabled(a) && card.readOnly(a) && card.colour(a) == QColor(0xFF, 0xFF, 0x80) &&
                card.colour(a, CardBuffer::ColourRole::Value) == QColor(0, 0, 0xFF);
     }
     static bool free(const CardBuffer &card, const CardAddress &a) {
-        return card.enabled(a) && card.colour(a) == QColor(0xFF, 0xFF, 0xFF) &&
+        return card.enabled(a) && !card.readOnly(a) && card.colour(a) == QColor(0xFF, 0xFF, 0xFF) &&
                card.colour(a, CardBuffer::ColourRole::Value) == QColor(0, 0, 0);
     }
 };
@@ -74,8 +74,9 @@ TEST_F(LinkedRentalsTest, LinkCopiesTheCaseAndLocksItsItems) {
             EXPECT_TRUE(locked(card, {kN, s + i})) << slot << " " << i;
         EXPECT_TRUE(locked(card, {kT, 2 * slot - 1})) << slot;
         for (int i : {0, 9, 10, 11, 12})
-            EXPECT_TRUE(card.enabled({kN, s + i})) << slot << " " << i; // key and ⑥ to ⑧ stay editable
-        EXPECT_TRUE(card.enabled({kT, 2 * slot - 2}));
+            EXPECT_TRUE(card.enabled({kN, s + i}) && !card.readOnly({kN, s + i}))
+                << slot << " " << i; // key and ⑥ to ⑧ stay editable
+        EXPECT_TRUE(card.enabled({kT, 2 * slot - 2}) && !card.readOnly({kT, 2 * slot - 2}));
     }
     EXPECT_TRUE(free(card, {kN, 29}));
     EXPECT_TRUE(free(card, {kT, 5}));

@@ -39,6 +39,8 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -292,6 +294,14 @@ TEST_F(SI_S01Test, ANewCaseFromTheIncomeScreenTakesItsLotsKeyAndIsOfferedToTheLo
     EXPECT_EQ(f->keyOnCard(), kA1); // 中央 + ５ in full width, and 3
     EXPECT_EQ(in(f, "ImT_S01_1", 2)->text(), U("中央"));
     EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), U("鑑定 太郎"));
+    // The register's items are disabled, not merely read-only: Enter does not stop on them.
+    for (int i : {15, 16, 17, 18, 19, 20, 23, 24})
+        EXPECT_FALSE(in(f, "ImN_S01_1", i)->isEnabled()) << i;
+    f->show();
+    f->SelectSection(0);
+    in(f, "ImN_S01_1", 14)->setFocus();
+    test::PressEnter(in(f, "ImN_S01_1", 14));
+    EXPECT_NE(QApplication::focusWidget(), in(f, "ImN_S01_1", 16));
     {
         MsgBoxResponder boxes;
         boxes.answer(vbNo, U("このデータを評価書に採用しても良いですか？"));
@@ -390,11 +400,59 @@ TEST_F(SI_S01Test, TheIncomeGridsSystemListWritesTheActiveRow) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
-// The check messages come and go without moving an input: each keeps a row of its own at 1280 pixels.
-TEST_F(SI_S01Test, CheckMessagesTakeTheirPlaceWithoutMovingTheInputs) {
-    SI_S01 *f = openFromMenu();
-    f->resize(1280, 900);
+// The income grid takes figures with the input method off; its lists are 600 × 900 twips asked, which the
+// list's least sizes make 1900 × 2500, at the cell entered, every cell anew.
+TEST_F(SI_S01Test, TheIncomeGridsListsStandAtTheCellEnteredAndTheGridTypesNoKana) {
+    SI_S01 *f = open({U("SI_MENU1")});
     f->show();
+    f->SelectSection(2);
+    QCoreApplication::processEvents();
+    f->vaSpread_S01_3->setAttribute(Qt::WA_InputMethodEnabled, true);
+    in(f, "ImN_S01_3", 13)->setFocus();
+    f->vaSpread_S01_3->setFocus();
+    EXPECT_FALSE(f->vaSpread_S01_3->testAttribute(Qt::WA_InputMethodEnabled));
+    GridModel *grid = f->incomeGrid();
+    frmListBox *list = f->listBox();
+    for (const auto &[col, row] : {std::pair{2, 3}, std::pair{2, 4}, std::pair{5, 4}}) {
+        SCOPED_TRACE(testing::Message() << "column " << col << ", row " << row);
+        grid->SetActiveCell(1, row);
+        grid->SetActiveCell(col, row);
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->Height(), 2500);
+        EXPECT_GE(list->Width(), 1900);
+        if (col == 2)
+            EXPECT_LT(list->Width(), 2500); // widened for its rows at most
+        const QRect cell = f->vaSpread_S01_3->visualRect(f->vaSpread_S01_3->model()->index(row - 1, col - 1));
+        const QRect at(f->vaSpread_S01_3->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        const QRect shown = list->frameGeometry();
+        // Beside the cell, clear of it: below it, or where the room below holds other inputs, next to it.
+        EXPECT_FALSE(shown.intersects(at));
+        EXPECT_LE(std::max({0, shown.left() - at.right(), at.left() - shown.right()}), 2 * shown.width());
+        EXPECT_LE(std::max({0, shown.top() - at.bottom(), at.top() - shown.bottom()}), 3 * at.height());
+    }
+    f->close();
+}
+
+// 基準階 and 駐車 of the income grid are tick boxes of the floor rows: empty boxes, not 「0」, and a tick the
+// user gives is the row's 1.
+TEST_F(SI_S01Test, TheStandardFloorAndParkingColumnsAreTicks) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    GridModel *grid = f->incomeGrid();
+    for (int col : {1, 8})
+        for (int row = 1; row <= 7; ++row) {
+            EXPECT_EQ(grid->CellType(col, row), int(kCellTypeCheckBox)) << col << "," << row;
+            EXPECT_TRUE(grid->DisplayText(col, row).isEmpty()) << col << "," << row;
+        }
+    ASSERT_TRUE(grid->setData(grid->index(1, 7), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(f->card().cell("vaSpread_S01_3", 8, 2), U("1"));
+    ASSERT_TRUE(grid->setData(grid->index(2, 0), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(f->card().cell("vaSpread_S01_3", 1, 3), U("1"));
+    closeUnsaved(f);
+}
+
+// The check messages come and go without moving an input: each keeps a row of its own, at 1280 pixels and
+// narrower, and the income grid keeps its width.
+TEST_F(SI_S01Test, CheckMessagesTakeTheirPlaceWithoutMovingTheInputs) {
     const QString floors = U("(確認) 想定建物の階層と総収益内訳の階層の整合性を確認してください！");
     const std::tuple<const char *, int, QString> messages[] = {
         {"ImTErrMsg", 0, floors + U("\n") + floors},
@@ -402,16 +460,27 @@ TEST_F(SI_S01Test, CheckMessagesTakeTheirPlaceWithoutMovingTheInputs) {
         {"SSPanel1_S01_2", 4, U("確認！(２)総収益算出内訳には、12,345 円/㎡と入力されています！")},
         {"MsgPanelKanriNo", 0, U("半角が混在しています。")},
         {"MsgWareki", 0, U("注：価格年和暦が正しくありません！")}};
-    EXPECT_EQ(test::InputsMovedBy(f,
-                                  [&] {
-                                      for (const auto &[array, index, text] : messages) {
-                                          f->card().set({U(array), index}, text);
-                                          f->card().setVisible({U(array), index}, true);
-                                      }
-                                      f->binder().applyLooks(); // as after every change the user makes
-                                  }),
-              "");
-    f->close();
+    for (const QSize size : {QSize(1280, 900), QSize(1024, 700), QSize(800, 600)}) {
+        SCOPED_TRACE(size.width());
+        SI_S01 *f = openFromMenu();
+        f->resize(size);
+        f->show();
+        QApplication::processEvents();
+        const QRect grid(f->vaSpread_S01_3->mapTo(f, QPoint(0, 0)), f->vaSpread_S01_3->size());
+        for (bool shown : {true, false})
+            EXPECT_EQ(test::InputsMovedBy(f,
+                                          [&] {
+                                              for (const auto &[array, index, text] : messages) {
+                                                  f->card().set({U(array), index}, text);
+                                                  f->card().setVisible({U(array), index}, shown);
+                                              }
+                                              f->binder().applyLooks(); // as after every change the user makes
+                                          }),
+                      "");
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(QRect(f->vaSpread_S01_3->mapTo(f, QPoint(0, 0)), f->vaSpread_S01_3->size()), grid);
+        f->close();
+    }
 }
 
 // A caption keeps the boxes it names on its row: the area the settings name with its input, the lot number with
@@ -719,8 +788,8 @@ TEST_F(SI_S01Test, ReSearchInAnotherModeLeavesTheList) {
     }
 }
 
-// The key list offers each 管理１ of the file once; the same input again keeps the list, an input without a list
-// hides it, and 宅地番号 without a 宅地区分 asks for one instead of a list.
+// The key list offers each 管理１ of the file once; the same input again keeps the list (shown, or closed by the
+// user), an input without a list hides it, and 宅地番号 without a 宅地区分 asks for one instead of a list.
 TEST_F(SI_S01Test, TheListFollowsTheFocus) {
     store(kA1, U("山田"));
     store(kA2, U("山田"));
@@ -742,6 +811,9 @@ TEST_F(SI_S01Test, TheListFollowsTheFocus) {
     list->AddItem(U("目印"));
     focusIn(in(f, "ImT_S01_1", 0)); // the same input again keeps the list as it is
     EXPECT_EQ(list->ListCount(), 3);
+    list->hide(); // closed by the user: back in its input, it stays closed
+    focusIn(in(f, "ImT_S01_1", 0));
+    EXPECT_FALSE(list->isVisible());
     focusIn(in(f, "ImN_S01_5", 3)); // a section without lists hides it and forgets every target
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(f->listOwner().index[1], -1);

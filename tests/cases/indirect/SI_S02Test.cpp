@@ -21,6 +21,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/GridTypes.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
@@ -278,6 +279,35 @@ TEST_F(SI_S02Test, FromTheIncomeApproachDeleteAndReturn) {
     EXPECT_TRUE(indirectCardSession().current.IsEmpty());
     EXPECT_TRUE(ScreenKeys(QStringLiteral("SI_S02")).isEmpty());
     EXPECT_EQ(rows("間接法１", kA), 0); // closing saved nothing under an empty key
+}
+
+// 基準階 of the gross-income grid is a tick box of each let floor: a stored 1 comes back ticked, the other rows
+// (stored 0) as empty boxes, not as a typed 「0」; a tick the user gives is stored as 1.
+TEST_F(SI_S02Test, TheStandardFloorIsATickOfEachLetFloor) {
+    store(kA); // no floor ticked
+    {
+        CardBuffer card;
+        WithOpenDatabase(path, [&](Database &db) { ReadCaseCard(db, IndirectCardKind(), kA, card); });
+        card.setCell("vaSpread_S02_4", 1, 2, U("1"));
+        ASSERT_EQ(SaveCaseCard(path, IndirectCardKind(), kA, card), CaseSaveResult::Saved);
+    }
+    SI_S02 *f = openFromIncomeApproach(kA);
+    GridModel *grid = f->incomeGrid();
+    for (int row = 1; row <= 7; ++row) {
+        EXPECT_EQ(grid->CellType(1, row), int(kCellTypeCheckBox)) << row;
+        EXPECT_TRUE(grid->DisplayText(1, row).isEmpty()) << row;
+        EXPECT_EQ(grid->data(grid->index(row - 1, 0), Qt::CheckStateRole).toInt(),
+                  int(row == 2 ? Qt::Checked : Qt::Unchecked))
+            << row;
+    }
+    ASSERT_TRUE(grid->setData(grid->index(3, 0), int(Qt::Checked), Qt::CheckStateRole));
+    EXPECT_EQ(f->card().cell("vaSpread_S02_4", 1, 4), U("1"));
+    f->close();
+    CardBuffer stored;
+    WithOpenDatabase(path, [&](Database &db) { ReadCaseCard(db, IndirectCardKind(), kA, stored); });
+    EXPECT_EQ(stored.cell("vaSpread_S02_4", 1, 4), U("1"));
+    EXPECT_EQ(stored.cell("vaSpread_S02_4", 1, 2), U("1"));
+    EXPECT_EQ(stored.cell("vaSpread_S02_4", 1, 3), U("0"));
 }
 
 TEST_F(SI_S02Test, TheListFollowsTheFocusAndTheGrids) {

@@ -113,6 +113,7 @@ TEST_F(CardButtonsTest, ViewingInformationUnlocksFromTheMenuAndClearsAfterTheQue
     QPushButton *clear = button(form, "CSCmd_T01_1_9");
     EXPECT_FALSE(clear->isEnabled());
     EXPECT_TRUE(form->input(kT1, 58)->isReadOnly());
+    EXPECT_TRUE(form->input(kT1, 58)->isEnabled()); // read-only, not disabled
     EXPECT_TRUE(form->SSPanel1->styleSheet().contains(QStringLiteral("#e0e0e0")));
 
     form->tool(U("ID_閲覧情報ﾛｯｸ解除"))->trigger();

@@ -204,8 +204,8 @@ TEST_F(EntryRulesFormTest, NumberKeysLeavingAndTheRightClickOfPageOne) {
 }
 
 // The prefecture list selects the settings' prefecture for an empty code, a second entry into the same input
-// does not fill the list again, an option only hides it, and Enter towards a locked input keeps the focus.
-TEST_F(EntryRulesFormTest, ThePickListOwnerAndALockedTarget) {
+// does not fill the list again, an option only hides it, and Enter stops on a read-only input as on any other.
+TEST_F(EntryRulesFormTest, ThePickListOwnerAndAReadOnlyTarget) {
     QDir().mkpath(path("MASTER"));
     const QString file = path("MASTER/MST_002.MDB");
     Database db;
@@ -236,7 +236,8 @@ TEST_F(EntryRulesFormTest, ThePickListOwnerAndALockedTarget) {
     lease->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), lease);
     enter(lease);
-    EXPECT_EQ(QApplication::focusWidget(), lease);
+    EXPECT_EQ(QApplication::focusWidget(), in("ImN_T01_1", 36));
+    EXPECT_TRUE(in("ImN_T01_1", 36)->isReadOnly());
 }
 
 // Enter in 郵便検索 searches the postal codes instead of moving on: without the prefecture's file it says so.

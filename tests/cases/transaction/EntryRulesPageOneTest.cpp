@@ -201,10 +201,10 @@ TEST_F(EntryRulesPageOneTest, DoubleClicksEmptyCodesRegisterPhrasesAndFillYears)
     for (int i : {56, 57}) {
         card.setText(T1, i, U("閲覧"));
         card.setCode(i, 1, 3);
-        card.setEnabled({T1, i}, false);
+        card.setReadOnly({T1, i}, true);
         EXPECT_EQ(T01DoubleClicked(card, {T1, i}, hooks).action, T01DoubleClick::None);
         EXPECT_EQ(card.text(T1, i), U("閲覧"));
-        card.setEnabled({T1, i}, true);
+        card.setReadOnly({T1, i}, false);
         T01DoubleClicked(card, {T1, i}, hooks);
         EXPECT_EQ(card.text(T1, i), QString());
         EXPECT_EQ(card.code(i, 1), 0);

@@ -215,12 +215,13 @@ TEST_F(EntryRulesTest, LandTypeAndLotTypeRules) {
 TEST_F(EntryRulesTest, LeaseStartBeforeShowaLocksItsYear) {
     card.setNumber(N1, 36, 40);
     type(T1, 40, U("昭和以前"));
-    EXPECT_FALSE(card.enabled({N1, 36}));
+    EXPECT_TRUE(card.readOnly({N1, 36}));
+    EXPECT_TRUE(card.enabled({N1, 36})); // read, not disabled: Enter still stops there
     EXPECT_EQ(card.colour({N1, 36}), QColor(192, 192, 192));
     EXPECT_EQ(card.number(N1, 36), 0);
     card.setNumber(N1, 36, 12);
     type(T1, 40, U("平成"));
-    EXPECT_TRUE(card.enabled({N1, 36}));
+    EXPECT_FALSE(card.readOnly({N1, 36}));
     EXPECT_EQ(card.colour({N1, 36}), QColor(255, 255, 255));
     EXPECT_EQ(card.number(N1, 36), 12);
 }

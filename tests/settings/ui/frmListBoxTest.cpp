@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -502,11 +503,13 @@ TEST_F(PickListWindow, TheListStaysOnTheScreen) {
     struct Case {
         QPoint window;
         QSize input;
-        int top; // twips; -1: just below the input
+        int top; // twips; -1: just below the input; -2: beside it on its right, from its top
     };
-    const int tall = screen.height() / 15 - 200; // pixels: its bottom lies in the screen's last 3000 twips
+    // Pixels: its bottom lies in the screen's last 3000 twips, and no room below or above it holds the list,
+    // which goes beside it rather than over it.
+    const int tall = screen.height() / 15 - 200;
     const Case cases[] = {
-        {{30, 40}, {150, tall}, -1},
+        {{30, 40}, {150, tall}, -2},
         {{30, -300}, {150, 20}, 0},
         {{-300, 40}, {150, 20}, -1},
     };
@@ -518,6 +521,12 @@ TEST_F(PickListWindow, TheListStaysOnTheScreen) {
         auto *edit = placeControl<QLineEdit>(c.window, c.input);
         window->SetPos(edit, false, 0, 0, 0, 0, false);
         const QPoint at = edit->mapToGlobal(QPoint(0, 0));
+        if (c.top == -2) {
+            EXPECT_FALSE(window->frameGeometry().intersects(QRect(at, c.input)));
+            EXPECT_EQ(window->Left(), PixelsToTwips(at.x() + c.input.width()));
+            EXPECT_EQ(window->Top(), PixelsToTwips(at.y()));
+            continue;
+        }
         const int top =
             c.top >= 0 ? c.top
                        : std::min(PixelsToTwips(at.y() + c.input.height()), screen.height() - window->Height() - frame);
@@ -525,6 +534,36 @@ TEST_F(PickListWindow, TheListStaysOnTheScreen) {
         EXPECT_GE(window->Left(), 0);
         EXPECT_LE(window->Top() + window->Height() + frame, screen.height());
     }
+}
+
+// The list goes with its input when the input's screen scrolls, and closes once the input is out of sight: a
+// list left where it stood would serve nothing the user sees, or stand over another input.
+TEST_F(PickListWindow, TheListFollowsItsInputWhenItsScreenScrollsOrCloses) {
+    host = std::make_unique<QWidget>();
+    host->setGeometry(QRect(QPoint(30, 40), QSize(400, 300)));
+    auto *area = new QScrollArea(host.get());
+    area->setGeometry(0, 0, 400, 300);
+    auto *card = new QWidget;
+    card->resize(380, 1200);
+    auto *edit = new QLineEdit(card);
+    edit->setGeometry(10, 120, 80, 20);
+    area->setWidget(card);
+    host->show();
+    QApplication::processEvents();
+    window->SetPos(edit, false, 0, 0, 0, 0, false);
+    window->Show();
+    QApplication::processEvents();
+    const QPoint before = window->pos();
+    // One step may move the input more than once (across, then down into view): what counts is where it ends.
+    area->verticalScrollBar()->setValue(600);
+    area->verticalScrollBar()->setValue(40);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), before - QPoint(0, 40));
+    EXPECT_FALSE(window->frameGeometry().intersects(QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size())));
+    area->verticalScrollBar()->setValue(600);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(PickListWindow, BesideAGridCell) {
@@ -986,11 +1025,17 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
+        // As small as a grid cell's list: the hint is still read whole.
+        window->ScreenWidth(nullptr, 600);
+        window->ScreenHeight(nullptr, 900);
         window->GET_MST(c.file, c.type, 4, QString(), true, 0);
         ASSERT_EQ(window->ListCount(), 0);
         EXPECT_EQ(window->lblEmptyHint()->isVisible(), *c.hint != 0);
-        if (*c.hint)
+        if (*c.hint) {
             EXPECT_EQ(window->lblEmptyHint()->text(), U(c.hint));
+            const QLabel *hint = window->lblEmptyHint();
+            EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << window->Width();
+        }
         // Written in the list's own text colour, readable on its background.
         EXPECT_EQ(window->lblEmptyHint()->palette().color(QPalette::WindowText).rgb(), window->ListTextColor());
         EXPECT_TRUE(window->List1()->geometry().contains(

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "cases/convert/ConvertSources.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListPlacement.h"
@@ -49,6 +50,8 @@ ConvertDialogBase::ConvertDialogBase(const QString &formName, const QString &cap
         if (item && List1->isVisible())
             chooseListLine(List1->row(item));
     });
+    m_listGuard = new FloatingListGuard(
+        List1, [this] { hideList(); }, nullptr);
 }
 
 void ConvertDialogBase::chooseListLine(int row) {
@@ -197,6 +200,7 @@ void ConvertDialogBase::showList(int owner, const QStringList &lines, int topTwi
     if (input && qobject_cast<QDoubleSpinBox *>(input->parentWidget()))
         input = input->parentWidget();
     m_listInput = input;
+    m_listGuard->setOwner(input);
     if (input && input != List1)
         PlaceOwnList(List1, input, QRect(mapToGlobal(QPoint(left, top)), QSize(w, h)));
     else

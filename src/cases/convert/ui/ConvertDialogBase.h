@@ -18,6 +18,8 @@ class QBoxLayout;
 
 namespace doza {
 
+class FloatingListGuard;
+
 class ConvertDialogBase : public QDialog {
     Q_OBJECT
 public:
@@ -115,6 +117,7 @@ private:
     bool m_firstActivation = false;
     int m_listOwner = -1;
     QPointer<QWidget> m_listInput; // the input the shown list serves
+    FloatingListGuard *m_listGuard = nullptr; // Esc with the list shown closes the list, not the dialog
 };
 
 } // namespace doza

@@ -105,6 +105,7 @@ void SI_Z01::refresh() {
     if (Z01_TimeRateAuto())
         for (int i : {3, 8, 13})
             m_computed.push_back({QStringLiteral("ImN_Z01_5"), i});
+    Z01_FollowTimeCorrection(card()); // typed, calculated or cleared, page 5's time correction decides
     binder().applyLooks(m_computed);
     for (const auto &[address, button] : m_buttons) {
         const QString screen = Z01ButtonScreen(address);

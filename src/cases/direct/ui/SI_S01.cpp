@@ -335,13 +335,16 @@ void SI_S01::setUpList(const CardAddress &input, bool force) {
     }
     CardListOwner &owner = listOwner();
     owner.tab = s.page;
-    if (!force && S01ListServes(owner, input) && listBox()->isVisible())
+    // Back in the input it serves, the list stays as it is: shown, or closed by the user. A grid cell's entry
+    // always sets its list up anew.
+    const bool cell = input.row >= 0;
+    if (!force && !cell && S01ListServes(owner, input))
         return;
     ZpfListBoxHide();
     owner.tab = s.page;
     if (s.lotNumberReadOnly) {
         // A 標準地 or 基準地 number comes only from the list.
-        card().setEnabled({kT1, 2}, !*s.lotNumberReadOnly);
+        card().setReadOnly({kT1, 2}, *s.lotNumberReadOnly);
         refreshLooks();
     }
     if (!s.message.isEmpty()) {
@@ -351,13 +354,20 @@ void SI_S01::setUpList(const CardAddress &input, bool force) {
     if (!s.request && !s.lines)
         return;
     owner.index[size_t(s.page)] = s.owner;
-    QWidget *beside = input.row >= 0 ? static_cast<QWidget *>(vaSpread_S01_3) : binder().widget(input);
+    QWidget *beside = cell ? static_cast<QWidget *>(vaSpread_S01_3) : binder().widget(input);
+    frmListBox *list = listBox();
+    if (cell) {
+        // 600 × 900 twips asked, the list's least sizes taken, at the active cell; shown where it stands.
+        list->ScreenHeight(this, 900);
+        list->ScreenWidth(this, 600);
+        list->SetPos(vaSpread_S01_3, false, input.index, input.row, 0, 0, true);
+    }
     if (s.request) {
-        showPickList(*s.request, beside);
+        showPickList(*s.request, beside, cell);
         return;
     }
-    frmListBox *list = listBox();
-    list->SetPos(beside, false, input.row >= 0 ? input.index : 0, input.row >= 0 ? input.row : 0, 0, 0, false);
+    if (!cell)
+        list->SetPos(beside, false, 0, 0, 0, 0, false);
     list->Clear(QString());
     for (const QString &line : *s.lines)
         list->AddItem(line);

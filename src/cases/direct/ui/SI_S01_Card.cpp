@@ -9,6 +9,7 @@
 #include "cases/direct/DirectInputs.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/ui/CardFormBinder.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormatDecimalsValidator.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -406,12 +407,16 @@ void SI_S01::buildSection2() {
     g.SetMaxRows(8);
     for (int col = 1; col <= 15; ++col)
         g.SetText(col, 0, QString::fromUtf8(kGridHeads[col - 1]));
+    // 基準階 and 駐車 are ticks of the floor rows.
+    for (int col : {1, 8})
+        g.SetCellType(GridBlock(col, 1, col, 7), kCellTypeCheckBox);
     // The totals row.
     g.SetText(0, 8, QStringLiteral("6"));
     g.SetColWidth(5, 20);
     vaSpread_S01_3 = new SpreadWidget(section(2), &g);
     vaSpread_S01_3->setObjectName(QStringLiteral("vaSpread_S01_3"));
     vaSpread_S01_3->setMinimumHeight(TwipsToPixels(3000));
+    KeepInputMethodOffWithin(vaSpread_S01_3); // figures are typed there
     QGridLayout *layout = sectionLayout(2);
     layout->addWidget(vaSpread_S01_3, 0, 0, 1, 6);
     binder().bindGrid(QStringLiteral("vaSpread_S01_3"), &g, 8, 15);

@@ -69,7 +69,7 @@ void SI_S01::connectButtons() {
     connect(incomeGrid(), &GridModel::LeaveCell, this, [this](int, int, int col, int row, bool *) {
         if (row >= 1 && (col == 2 || col == 5)) {
             recompute(QStringLiteral("SI_S01_3"));
-            ignoringErrors([&] { setUpList(CardAddress::Cell(QStringLiteral("vaSpread_S01_3"), col, row), false); });
+            ignoringErrors([&] { setUpList(CardAddress::Cell(QStringLiteral("vaSpread_S01_3"), col, row), true); });
         }
     });
     connect(vaSpread_S01_3, &SpreadWidget::DblClick, this, [this](int col, int row) {

@@ -205,8 +205,12 @@ private:
     // The name the drawing of a row's slot takes when converted to `extension` (".jpg"): its own stem, or the
     // first "_2", "_3", … name that neither another case nor a file holds.
     QString convertedFreeName(const QString &stem, const QString &extension, int row, int slot) const;
-    // The name a picture brought in from elsewhere takes in the case folder for a row's slot.
+    // The case's own name for a row's slot (its standard name with the extension of `sourceName`, numbered past
+    // a name another case uses).
     QString ownPictureName(int slot, int row, const QString &sourceName);
+    // The name a file dropped or picked from elsewhere takes in the case folder: its own, unless another case's
+    // drawing has that name (copied over, that drawing would be lost): then the case's own.
+    QString broughtInName(int slot, int row, const QString &sourceName);
     // Runs a conversion on the drawing of a row's slot in place; a file another case names too is converted as
     // a copy under the case's own name, which the slot then names. False when it was not converted (the slot
     // and the files as they were).

@@ -172,9 +172,8 @@ QString KAN_MAP::GetPicName(int slot, int row, const QString &extension) {
     return CaseDrawing_RowFileName(CaseMap_ListOf(grid, m_listKind), slot, row, extension);
 }
 
-// The standard name of the slot with the picture's own extension, so that two cases never share one copy
-// because their sources had the same name; a standard name that another case already uses gets a number.
-// Without a standard name (no kind listed, no extension) the picture keeps its own name.
+// The standard name of the slot with the picture's own extension; a standard name that another case already
+// uses gets a number. Without a standard name (no kind listed, no extension) the picture keeps its own name.
 QString KAN_MAP::ownPictureName(int slot, int row, const QString &sourceName) {
     const QString own = QFileInfo(sourceName).fileName();
     const QString suffix = QFileInfo(own).suffix();
@@ -185,6 +184,11 @@ QString KAN_MAP::ownPictureName(int slot, int row, const QString &sourceName) {
     for (int n = 2; n < 100 && drawingShared(name, row, slot); ++n)
         name = QFileInfo(standard).completeBaseName() + QStringLiteral("_%1.").arg(n) + suffix;
     return name;
+}
+
+QString KAN_MAP::broughtInName(int slot, int row, const QString &sourceName) {
+    const QString own = QFileInfo(sourceName).fileName();
+    return drawingShared(own, row, slot) ? ownPictureName(slot, row, own) : own;
 }
 
 QString KAN_MAP::convertedFreeName(const QString &stem, const QString &extension, int row, int slot) const {
@@ -292,7 +296,7 @@ void KAN_MAP::SetPicFile(const QString &fileName, int slot) {
         if (MsgBox(question + QStringLiteral("よろしいですか？"), vbYesNo | vbQuestion) != vbYes)
             return;
     }
-    const QString name = ownPictureName(slot, row, fileName);
+    const QString name = broughtInName(slot, row, fileName);
     if (QFileInfo(caseFilePath(name)).canonicalFilePath() != QFileInfo(fileName).canonicalFilePath())
         CopyFileShell(fileName, caseFilePath(name));
     grid.SetText(col, row, convertedName(folder, name));
@@ -637,8 +641,9 @@ void KAN_MAP::PickListFile() {
     if (file.toUpper() != own.toUpper() &&
         QFileInfo(file).canonicalFilePath() != QFileInfo(own).canonicalFilePath()) {
         if (MsgBox(QStringLiteral("作業フォルダに図面ファイルを複写しても良いですか"), vbYesNo | vbQuestion) == vbYes) {
-            // The copy takes the case's own name; kept, the case's file of that name stays in use.
-            taken = ownPictureName(col == CaseMapCol::Location ? 1 : 2, row, name);
+            // The copy keeps the file's name unless another case's drawing has it; kept, the case's file of that
+            // name stays in use.
+            taken = broughtInName(col == CaseMapCol::Location ? 1 : 2, row, name);
             const QString target = caseFilePath(taken);
             if (!FileExists(target) ||
                 MsgBox(QStringLiteral("このファイルは既に存在しますが上書きしても良いですか？"), vbYesNo | vbQuestion) != vbNo) {

@@ -69,6 +69,8 @@ void SI_S02::buildGrids() {
     m_incomeGrid->SetMaxRows(kIncomeRows);
     for (int c = 1; c <= kIncomeCols; ++c)
         m_incomeGrid->SetText(c, 0, QString::fromUtf8(kS02IncomeHeadings[size_t(c - 1)]));
+    // 基準階 is a tick of each let floor ("1" or "0"), not a text: a stored 0 shows as an empty box.
+    m_incomeGrid->SetCellType(GridBlock(1, 1, 1, kIncomeRows - 1), kCellTypeCheckBox);
     vaSpread_S02_4 = placeGrid(sectionLayout(3), section(3), m_incomeGrid.get(), kS02IncomeGrid, 3000);
     vaSpread_S02_4->lower(); // behind the other controls of its panel
     binder().bindGrid(QString::fromLatin1(kS02IncomeGrid), m_incomeGrid.get(), kIncomeRows, kIncomeCols);

@@ -252,7 +252,7 @@ void SI_T01::applyLooks() {
             style += QStringLiteral("color: %1;").arg(text.name());
         e->setStyleSheet(style);
         e->setEnabled(c.enabled(a));
-        e->setReadOnly(!c.enabled(a) || sumOnly(a));
+        e->setReadOnly(c.readOnly(a) || sumOnly(a));
         e->setVisible(c.visible(a));
         if (const auto caption = m_captions.find(a); caption != m_captions.end())
             caption->second->setVisible(c.visible(a));

@@ -330,10 +330,11 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
         EXPECT_TRUE(box.allAnswered());
         EXPECT_EQ(box.calls().back().prompt.contains(U("ごみ箱")), false);
     }
-    // The copy takes the case's own name; the PDF copy stays beside its JPEG.
-    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("A-1_T01地.jpg"));
-    EXPECT_EQ(kindOf("A-1_T01地.jpg"), 3);
-    EXPECT_TRUE(exists("A-1_T01地.pdf"));
+    // The copy keeps the file's own name; the PDF copy stays beside its JPEG.
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("site.jpg"));
+    EXPECT_EQ(kindOf("site.jpg"), 3);
+    EXPECT_TRUE(exists("site.pdf"));
+    EXPECT_FALSE(exists("A-1_T01地.jpg"));
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
 
     // Over a named slot the old drawing goes to the trash after the question.
@@ -347,9 +348,9 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("old.bmp"));
     box.answer(vbYes);
     f.DropFiles(1, dropped(bmp).get());
-    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.bmp"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("new.bmp"));
     EXPECT_FALSE(exists("old.bmp"));
-    EXPECT_TRUE(exists("A-1_T01位.bmp"));
+    EXPECT_TRUE(exists("new.bmp"));
 
     // A drawing another row or another kind's case names stays in the folder when this case takes another.
     writeImage(U("shared.bmp"), "BMP");
@@ -363,14 +364,15 @@ TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
         QImage(8, 8, QImage::Format_RGB32).save(next, "BMP");
         box.answer(vbYes, U("現在登録されている図面は「ごみ箱」へ移動します。"));
         f.DropFiles(1, dropped(next).get());
-        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.bmp"));
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QFileInfo(next).fileName());
         EXPECT_TRUE(exists(old)) << old;
     }
 }
 
-// Pictures of two cases whose sources share a name get files of their own, dropped or picked in the file
-// browser: replacing one case's drawing leaves the other's as it was. Names an earlier version stored
-// (one file for two cases) still show, and a paste over such a name takes the case's own.
+// A file dropped or picked in the file browser keeps its name; a second case's file of the same name would
+// write over the first case's drawing, so it takes the second case's own name: replacing one case's drawing
+// leaves the other's as it was. Names an earlier version stored (one file for two cases) still show, and a
+// paste over such a name takes the case's own.
 TEST_F(KAN_MAPCommandsTest, PicturesOfTwoCasesNeverShareAFileBecauseTheirSourcesShareAName) {
     KAN_MAP f;
     listCases(f);
@@ -393,8 +395,8 @@ TEST_F(KAN_MAPCommandsTest, PicturesOfTwoCasesNeverShareAFileBecauseTheirSources
         const char *file;
         const char *own[2]; // the names rows 1 and 2 get
     };
-    const Way ways[] = {{"drop", CaseMapCol::Location, "map.jpg", {"A-1_T01位.jpg", "A-2_T01位.jpg"}},
-                        {"pick", CaseMapCol::Terrain, "plan.bmp", {"A-1_T01地.bmp", "A-2_T01地.bmp"}}};
+    const Way ways[] = {{"drop", CaseMapCol::Location, "map.jpg", {"map.jpg", "A-2_T01位.jpg"}},
+                        {"pick", CaseMapCol::Terrain, "plan.bmp", {"plan.bmp", "A-2_T01地.bmp"}}};
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
         auto bring = [&](int row, const QString &path) {

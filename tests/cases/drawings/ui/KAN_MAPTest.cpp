@@ -707,8 +707,9 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserOpensOverwritesAndShowsTheWorkFolder) 
         EXPECT_EQ(openedUrls, QStringList{outside.filePath(U("p.bmp"))});
         EXPECT_TRUE(box.allAnswered());
     }
-    // The case folder holds the case's own name already: No keeps that file, yet the name is taken.
-    const QString own = f.GetPicName(1, 1, U("bmp"));
+    // The copy keeps the file's own name, which the case folder holds already: No keeps that file, yet the name
+    // is taken.
+    const QString own = U("p.bmp");
     QImage small(4, 4, QImage::Format_RGB32);
     small.fill(Qt::red);
     small.save(caseFile(own), "BMP");
@@ -800,8 +801,8 @@ TEST_F(KAN_MAPCommandsTest, ThePickedTiffIsTakenAndTheCursorGoesDown) {
     box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"));
     pick(U("scan.tif"));
     EXPECT_TRUE(box.allAnswered());
-    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), f.GetPicName(1, 1, U("tif")));
-    EXPECT_TRUE(QFile::exists(caseFile(f.GetPicName(1, 1, U("tif")))));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("scan.tif")); // the file's own name
+    EXPECT_TRUE(QFile::exists(caseFile(U("scan.tif"))));
     EXPECT_EQ(f.grid.ActiveCol(), CaseMapCol::Location);
     EXPECT_EQ(f.grid.ActiveRow(), 2);
 }

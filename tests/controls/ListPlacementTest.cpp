@@ -1,0 +1,62 @@
+// Where a floating list goes beside the input it serves.
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "controls/ListPlacement.h"
+
+namespace doza {
+namespace {
+
+// A list never stands over the input it serves, wherever the rules put it: near the screen's bottom edge the
+// rules' place above the input reaches it by the height of the list's title bar, and a place below it is moved
+// back onto the screen over it. Only a screen with no room beside the input leaves it where the rules put it.
+TEST(ListPlacement, TheListNeverCoversTheInputItServes) {
+    QWidget owner, other;
+    const QRect screen(0, 0, 1280, 1024);
+    const QSize list(240, 236); // 216 pixels of list and a title bar of 20
+    struct Case {
+        const char *what;
+        QRect anchor;
+        QRect asked;
+    } cases[] = {
+        {"above, its frame reaching the input", {1040, 1000, 225, 20}, {1040, 768, 240, 236}},
+        {"below, moved back onto the screen", {1040, 1000, 225, 20}, {1040, 1020, 240, 236}},
+        {"a tall input, no room above or below", {30, 40, 150, 960}, {30, 788, 240, 236}},
+        {"at the left edge, its list asked over it", {0, 500, 300, 20}, {0, 480, 240, 236}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ListPlaceRequest r;
+        r.anchor = c.anchor;
+        r.asked = c.asked;
+        r.frame = QSize(0, 20);
+        r.width = list.width();
+        r.heights = {list.height() - 20};
+        r.screen = screen;
+        r.window = screen;
+        r.inputs = {{&owner, c.anchor}, {&other, QRect(600, 1000, 225, 20)}};
+        r.spared = {&owner};
+        const ListPlace chosen = ChooseListPlace(r);
+        EXPECT_FALSE(chosen.place.intersects(c.anchor)) << chosen.place.x() << "," << chosen.place.y() << " "
+                                                        << chosen.place.width() << "x" << chosen.place.height();
+        EXPECT_TRUE(screen.contains(chosen.place));
+        EXPECT_EQ(chosen.height, list.height() - 20);
+    }
+
+    // The input fills the screen: the rules' place, on the screen.
+    ListPlaceRequest r;
+    r.anchor = screen;
+    r.asked = QRect(40, 900, 240, 236);
+    r.width = 240;
+    r.heights = {236};
+    r.screen = screen;
+    r.window = screen;
+    r.inputs = {{&owner, screen}};
+    r.spared = {&owner};
+    const ListPlace chosen = ChooseListPlace(r);
+    EXPECT_EQ(chosen.place, QRect(40, 788, 240, 236));
+    EXPECT_EQ(chosen.height, 236);
+}
+
+} // namespace
+} // namespace doza
