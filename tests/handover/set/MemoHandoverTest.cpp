@@ -19,6 +19,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/BoxLimit.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
@@ -674,16 +675,18 @@ TEST_F(MemoHandoverTest, AReferenceLotIsOneUnitAndTheOldReaderStopsOnceAtTheEnd)
     EXPECT_TRUE(rows[19].contains("行価格=200;"));
 }
 
-TEST_F(MemoHandoverTest, AWrongArchivePasswordAsksAndStoresNothing) {
+TEST_F(MemoHandoverTest, AWrongArchivePasswordIsNamedOnceAndStoresNothing) {
     writeFile("ZIPSRC/007_m.txt", ToCp932(QStringLiteral("\"SI2027\"|1\r\n"
                                                          "7|\"東町\"|\"A\"|1|0|5|0|0|0|0|0|\"\"|0|0|0|0|0|0\r\n")));
     ASSERT_TRUE(
         WriteZipArchive(dest + "/007_m.zip", {{"007_m.txt", path("ZIPSRC/007_m.txt"), {}}}, "not-the-password").ok());
     tickRestoreRows({true});
     MsgBoxResponder boxes;
-    boxes.answer(vbCancel, "継続しますか？"); // and the run ends there
-    EXPECT_THROW(SI_03_rest(ctx, 7, ctx.shiku), HandoverGivenUp);
+    boxes.answer(vbOK, "007_m.zip]は読み込めません。\r\n書庫のパスワードが違");
+    const test::BoxLimit once(1);
+    EXPECT_FALSE(SI_03_rest(ctx, 7, ctx.shiku));
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_FALSE(QFile::exists(memoDb(LotWorkFolder(), MemoPriceDb::M)));
 }
 
