@@ -112,6 +112,10 @@ std::vector<ClsTVovovFmt2024::UncarriedColumn> ClsTVovovFmt2024::UncarriedTextCo
         if (const UncarriedText why = UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"});
             why != UncarriedText::None)
             columns.push_back({c.ColName, why, *text});
+        else if (const QString meant = c.ZeroFill ? *text : JireiH27Text(c);
+                 UnescapeControls(RestoredFieldMarkers(*text, u"|")) != meant)
+            // The reader puts every marker and escape back as the character it stands for.
+            columns.push_back({c.ColName, UncarriedText::Marker, meant});
     }
     return columns;
 }

@@ -558,7 +558,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     };
     zip(U("007_h.zip"), U("007_h.txt"),
         U("\"SI2027\"|2\r\n") + handoverRegisterLine(U("|"), U("A"), 0, 0, U("略,A|1")) +
-            handoverRegisterLine(U("|"), U("B"), 1, 0, U("略B")));
+            handoverRegisterLine(U("|"), U("B"), 1, 0, U("x()@@@@@()y")));
     zip(U("007_m.zip"), U("007_m.txt"), U("\"SI2027\"|1\r\n") + handoverMemoLine(U("|"), U("B"), 1, 77, 0));
     tag = U("SI2027");
     MsgBoxResponder boxes;
@@ -566,6 +566,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     EXPECT_TRUE(boxes.calls().empty());
     ASSERT_EQ(restore.MaxRows(), 2);
     EXPECT_EQ(restore.GetText(5, 1), U("略,A|1")); // the list shows the text as it will be stored
+    EXPECT_EQ(restore.GetText(5, 2), U("x()@@@@@()y")); // every character as the file holds it
     EXPECT_EQ(restore.GetText(15, 2), U("77"));
     EXPECT_EQ(restore.GetText(9, 2), QString());
 

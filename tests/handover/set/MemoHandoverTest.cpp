@@ -456,6 +456,9 @@ TEST_F(MemoHandoverTest, QuotedOpinionsReadBackOrAreNamedBeforeWriting) {
         {"\"始め", "\"始め", true},   {"中\"間", "中\"間", true},   {"意見 \"", "意見 \"", true},
         {"前\"|後", nullptr, true},   {"前\",後", "前\",後", true}, {"a,b|c", "a,b|c", false},
         {"改\r\n行", "改行", true},   {"CR\r末", "CR末", true},    {"LF\n末", "LF末", true},
+        // The markers other readers put back as the characters they stand for.
+        {"x()@@@@@()y", "x()@@@@@()y", false}, {"x??@@@@@??y", "x??@@@@@??y", false},
+        {"x$$@@@@@$$y", "x$$@@@@@$$y", false}, {"x!!@@@@@!!y", "x!!@@@@@!!y", false},
     };
     const LayoutCase layouts[] = {
         {"2027", 'm', true, false}, {"old, 2027 screen", 'm', false, false}, {"old, old screen", 'm', false, true}};

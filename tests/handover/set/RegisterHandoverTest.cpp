@@ -73,6 +73,10 @@ TEST_F(RegisterHandoverTest, QuotedTextsReadBackOrAreNamedBeforeWriting) {
         {"前\"|後", nullptr, true},       {"前\",後", "前\",後", true},     {"a,b|c", "a,b|c", false},
         {"改\r\n行", "改行", true},       {"CR\r末", "CR末", true},        {"LF\n末", "LF末", true},
         {"\"", "\"", true},               {"\"\"", "\"\"", true},
+        // The markers other readers put back as the characters they stand for.
+        {"x()@@@@@()y", "x()@@@@@()y", false}, {"x??@@@@@??y", "x??@@@@@??y", false},
+        {"x$$@@@@@$$y", "x$$@@@@@$$y", false}, {"x##@@@@@##y", "x##@@@@@##y", false},
+        {"x!!@@@@@!!y", "x!!@@@@@!!y", false},
     };
     long fileNo = 2;
     for (const auto &k : cases) {
