@@ -363,14 +363,22 @@ TEST_F(HandoverRunsTest, RefusedKindStopsTheRunBeforeAnythingIsWritten) {
     addRegisterLot(U("A"), 0, 1);
     addCreateRow();
     ctx.kinds = {true, true, false, true, false};
+    // Every kind's file is there: none behind the refused kind is asked about, since nothing will be written.
+    for (const char *name : {"007_h.zip", "007_m.zip", "007_k.zip"})
+        writeFile(U("dest/") + U(name), "old");
     for (const int refused : {0, 1}) {
         refusedKind = refused;
         called.clear();
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+        boxes.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"));
+        if (refused == 1)
+            boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
+        boxes.answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
         COPY_START(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy1 7 東町"), U("copy3 7 東町")}));
+        EXPECT_EQ(boxes.calls().size(), refused == 1 ? 4u : 3u);
+        EXPECT_EQ(called, refused == 1 ? QStringList({U("copy0 7 東町"), U("copy1 7 東町")})
+                                       : QStringList({U("copy0 7 東町")}));
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
     }

@@ -377,20 +377,18 @@ TEST_F(HandoverSetRoundTripTest, RefusedTextOfEitherKindKeepsTheWholeOldSet) {
         s->FD_Path[1]->setText(dest);
         s->CSCmdBtn1[9]->click(); // 全ON
         MsgBoxResponder boxes;
-        // Each kind is asked about its old file, then read and checked.
+        // Each kind is asked about its old file, then read and checked; once one is refused the run will write
+        // nothing, and the kinds behind it are not asked about.
         const QString refusal = U("「") + QString::fromLatin1(c.named) + U("」の書式ではそのまま書き出せない");
         const bool registerRefused = QString(c.name) == "register";
         boxes.answer(vbOK, AddBackslash(dest) + U("へ作成しても良いですか？"))
             .answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"));
-        if (registerRefused)
-            boxes.answer(vbOK, refusal);
-        boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
         if (!registerRefused)
-            boxes.answer(vbOK, refusal);
-        boxes.answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+            boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
+        boxes.answer(vbOK, refusal).answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
         s->CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(boxes.calls().size(), 5u);
+        EXPECT_EQ(boxes.calls().size(), registerRefused ? 4u : 5u);
         EXPECT_EQ(QDir(dest).entryList(QDir::Files, QDir::Name), QStringList({U("007_h.zip"), U("007_m.zip")}));
         EXPECT_EQ(bytesOf(dest + U("/007_h.zip")), QByteArray("old register set"));
         EXPECT_EQ(bytesOf(dest + U("/007_m.zip")), QByteArray("old memo set"));
@@ -412,10 +410,10 @@ TEST_F(HandoverSetRoundTripTest, RefusedTextOfEitherKindKeepsTheWholeOldSet) {
     boxes.answer(vbOK, U("へ作成しても良いですか？"))
         .answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"))
         .answer(vbOK, U("「GenkyoMap.txt」の書式ではそのまま書き出せない"))
-        .answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"))
         .answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
     s->CSCmdBtn1[0]->click();
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 4u);
     EXPECT_EQ(bytesOf(dest + U("/007_h.zip")), QByteArray("old register set"));
     EXPECT_EQ(bytesOf(dest + U("/007_m.zip")), QByteArray("old memo set"));
     s->close();
