@@ -54,7 +54,7 @@ bool ClsTVovovFmt2024::FileEOFText() const {
 
 qint32 ClsTVovovFmt2024::FileReadLine(QStringList &szArray) {
     QStringList fields;
-    const int r = d->file.ReadFields(u'|', fields, false);
+    const int r = d->file.ReadFields(u'|', fields, FieldMarkers::Restored);
     if (r != 0)
         return r == 1 ? -1 : r;
     for (QString &f : fields)
@@ -65,7 +65,7 @@ qint32 ClsTVovovFmt2024::FileReadLine(QStringList &szArray) {
 
 qint16 ClsTVovovFmt2024::FileReadEx(qint16) {
     QStringList fields;
-    if (const int r = d->file.ReadFields(u'|', fields, false); r < 0)
+    if (const int r = d->file.ReadFields(u'|', fields, FieldMarkers::Restored); r < 0)
         return qint16(r);
     d->formatVer = FORMAT_VER_H23KO();
     d->oldFormat = false;
@@ -80,7 +80,7 @@ qint16 ClsTVovovFmt2024::FileReadEx(qint16) {
 
 qint16 ClsTVovovFmt2024::FileReadExJIREI(qint16) {
     QStringList fields;
-    if (const int r = d->file.ReadFields(u',', fields, false); r < 0)
+    if (const int r = d->file.ReadFields(u',', fields, FieldMarkers::Restored); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(d->columns.size()));
     for (qsizetype i = 0; i < n; ++i) {
