@@ -215,9 +215,10 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
     }
     run.skipped = AssocSkipped(run.rows, run.options.byAbbrev);
     if (run.skipped.total() == marked) {
-        // Four files holding no lot would replace the last run's as if they were its result. The meter does not
-        // show the last run's end for a run that makes nothing.
+        // Four files holding no lot would replace the last run's as if they were its result. The meter and the
+        // status line do not show the last run's end for a run that makes nothing.
         showMeter(run.hooks, 0, 4 * marked);
+        showStatus(run.hooks, QString());
         MsgBox(U("協会フォーマットに出力できる標準宅地がないため、ファイルを作成しませんでした。") + U("\r\n") +
                    AssocSkippedText(run.skipped, marked, run.options.byAbbrev),
                vbExclamation);

@@ -210,7 +210,7 @@ TEST_F(AssocWriterTest, NoLotToWriteMakesNoFileAndKeepsTheLastOnes) {
     EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));
     for (const QString &file : kAssocFiles.mid(1))
         EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
-    EXPECT_TRUE(seen.status.isEmpty());
+    EXPECT_EQ(seen.status, QStringList{QString()});
     // The meter is put back: the last run's end does not stand for this one.
     ASSERT_FALSE(seen.meter.empty());
     EXPECT_EQ(seen.meter.back(), std::make_pair(0, 8));

@@ -311,6 +311,7 @@ TEST_F(CSVout11Test, ARunThatMakesNothingPutsTheMeterBack) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(w.CSMeter1->value(), 0);
+    EXPECT_EQ(w.ImText2_1->text(), QString()); // not the last run's "複写終了"
     EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
     EXPECT_EQ(w.currentStep(), 3);
     w.close();
