@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "common/RecordHelpers.h"
+#include "exchange/FieldText.h"
 #include "exchange/TableRecord.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
@@ -61,15 +62,6 @@ private:
     std::mutex m_mutex;
     std::array<Slot, 512> m_slots{};
 };
-
-const QString kQuoteMark = QStringLiteral("()@@@@@()");
-const QString kDelimiterMark = QStringLiteral("??@@@@@??");
-const QString kRightQuoteMark = QStringLiteral("$$@@@@@$$");
-const QString kLeftQuoteMark = QStringLiteral("##@@@@@##");
-const QString kWideCommaMark = QStringLiteral("!!@@@@@!!");
-constexpr char16_t kRightQuote = u'\u201D';
-constexpr char16_t kLeftQuote = u'\u201C';
-constexpr char16_t kWideComma = u'\uFF0C';
 
 bool isDateVariant(const QVariant &v) {
     return v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QTime;
@@ -129,17 +121,6 @@ QString unmarkItem(const QString &item) {
     if (inner.compare(u"NULL", Qt::CaseInsensitive) == 0)
         return QString();
     return inner;
-}
-
-// `delimiter`: the separator a quoted text held where the split marked it.
-void restoreSpecialChars(QString &s, const QString &delimiter) {
-    if (!s.contains(u'@'))
-        return;
-    s.replace(kQuoteMark, QStringLiteral("\""));
-    s.replace(kDelimiterMark, delimiter);
-    s.replace(kRightQuoteMark, QString(QChar(kRightQuote)));
-    s.replace(kLeftQuoteMark, QString(QChar(kLeftQuote)));
-    s.replace(kWideCommaMark, QString(QChar(kWideComma)));
 }
 
 // The CP932 decoding of the platform converter as lookup tables, taken once from FromCp932 for every single
@@ -624,50 +605,11 @@ QVariant ClsTextFile::COLDATA(qint32 lnIndex) const {
 }
 
 QStringList ClsTextFile::splitLine(QStringView line, const QString &delimiter) {
-    const qsizetype n = line.size();
-    QString masked;
-    masked.reserve(n + 16);
-    bool inQuotes = false;
-    for (qsizetype i = 0; i < n;) {
-        const QChar c = line[i];
-        if (c == u'"') {
-            if (!inQuotes) {
-                inQuotes = true;
-                masked += c;
-                ++i;
-                continue;
-            }
-            // Quotes are never doubled in these files: each one is a character of the text unless the
-            // delimiter or the line end follows it.
-            const QuotedFieldQuotes run = QuoteRunInField(line, i, delimiter, QuoteRule::Undoubled);
-            for (qsizetype k = 0; k < run.literals; ++k)
-                masked += kQuoteMark;
-            if (run.closes) {
-                inQuotes = false;
-                masked += c;
-            }
-            i += run.length;
-        } else if (inQuotes && line.mid(i).startsWith(delimiter)) {
-            masked += kDelimiterMark;
-            i += delimiter.size();
-        } else {
-            if (c == kRightQuote)
-                masked += kRightQuoteMark;
-            else if (c == kLeftQuote)
-                masked += kLeftQuoteMark;
-            else if (c == kWideComma)
-                masked += kWideCommaMark;
-            else
-                masked += c;
-            ++i;
-        }
-    }
-    masked.remove(u'"');
-    if (masked.isEmpty())
+    // Quotes are never doubled in these files: each one is a character of the text unless the delimiter or
+    // the line end follows it. Every other character reads as the file holds it, marker texts too.
+    QStringList fields = SplitQuotedFields(line, delimiter, QuoteRule::Undoubled);
+    if (fields.size() == 1 && fields[0].isEmpty())
         return {};
-    QStringList fields = masked.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    for (QString &f : fields)
-        restoreSpecialChars(f, delimiter);
     return fields;
 }
 

@@ -165,7 +165,8 @@ public:
 private:
     struct OpenFile;
     bool open(const QString &path, bool forReading, bool truncate);
-    // The line split at the delimiter with its quoting and placeholders resolved; empty for an empty line.
+    // The line split at the delimiter with its quoting resolved, every other character as the file holds it;
+    // empty for an empty line.
     static QStringList splitLine(QStringView line, const QString &delimiter);
     bool readItem(QString &item);
     void writeText(const QString &text);

@@ -1,5 +1,6 @@
 #include "common/UncarriedTexts.h"
 
+#include "exchange/FieldText.h"
 #include "platform/text/Cp932.h"
 
 namespace doza {
@@ -18,6 +19,10 @@ QString UncarriedTextReason(UncarriedText why, QStringView separator, QStringVie
         return QStringLiteral("「\"」があります");
     case UncarriedText::LineBreak:
         return QStringLiteral("改行があります");
+    case UncarriedText::Marker:
+        if (const QString marker = FieldMarkerIn(text); !marker.isEmpty())
+            return QStringLiteral("読み込むと別の文字になる「") + marker + QStringLiteral("」があります");
+        return QStringLiteral("読み込むと別の文字になる「@」の並びがあります");
     default:
         return QString();
     }

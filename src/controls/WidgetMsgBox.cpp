@@ -86,8 +86,11 @@ QPointer<QWidget> &lastBoxParent() {
 // The window a box stands over. At the first start the window manager may still name the splash just closed
 // as the active window: a box made its child stood unpainted and took no key or click. Only a shown window
 // can carry a box; failing that, the last box's window, the main window, or none.
-QWidget *boxParent() {
-    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow(), lastBoxParent().data()})
+QWidget *boxParent(QObject *owner) {
+    // The screen that asks, unless a dialog stands over everything.
+    auto *screen = qobject_cast<QWidget *>(owner);
+    for (QWidget *w : {QApplication::activeModalWidget(), screen ? screen->window() : nullptr,
+                       QApplication::activeWindow(), lastBoxParent().data()})
         if (w && w->isVisible())
             return w;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -137,7 +140,7 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return defs[defaultIndex].result;
 
-    QWidget *parent = boxParent();
+    QWidget *parent = boxParent(call.owner);
     lastBoxParent() = parent;
     QMessageBox box(parent);
     box.setWindowTitle(call.title);

@@ -171,7 +171,7 @@ bool ColumnTextFile::AtEnd() const {
     return in_.atEnd();
 }
 
-int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands) {
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, FieldMarkers markers) {
     if (fileNo_ == 0 || !in_.isOpen())
         return -1;
     QByteArray bytes;
@@ -182,7 +182,7 @@ int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideSt
     const std::optional<QString> line = DecodeCp932Strict(bytes);
     if (!line)
         return -1;
-    fields = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
+    fields = SplitQuotedFields(*line, QStringView(&separator, 1), QuoteRule::Undoubled, markers);
     return line->isEmpty() ? 1 : 0;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "exchange/FieldText.h"
 #include "exchange/report/ColumnDef.h"
 
 namespace doza {
@@ -38,8 +39,8 @@ public:
     bool AtEnd() const;
     // The next line split at the separator outside quotes, every quote inside a text standing on its own (the
     // files of this class double none): 0, 1 for an empty line, -2 at the end, -1 no file, an unreadable file
-    // or a broken double-byte character.
-    int ReadFields(QChar separator, QStringList &fields, bool wideStands = false);
+    // or a broken double-byte character. Marker texts are read as `markers` says: Kept where the format has none.
+    int ReadFields(QChar separator, QStringList &fields, FieldMarkers markers);
     // Queues the text and its end: CR LF, or the separator that leaves the line open.
     void Put(const QString &text, bool end, QChar separator);
     bool Writing() const { return out_ != nullptr; }

@@ -90,8 +90,8 @@ QString UnescapeControls(const QString &text) {
 
 namespace {
 
-// Characters a quoted field may hold that the split would otherwise break, and their stand-ins; the
-// separator's own stand-in is "??@@@@@??".
+// The marker texts of the formats that prescribe them and the characters they stand for; the separator's own
+// marker is "??@@@@@??".
 struct Placeholder {
     QChar character;
     QString stand;
@@ -105,53 +105,73 @@ const std::vector<Placeholder> &fixedPlaceholders() {
 }
 const QString kSeparatorStand = QStringLiteral("??@@@@@??");
 
-void restore(QString &f, QChar separator, bool wideStands) {
+} // namespace
+
+QString RestoredFieldMarkers(QString f, QStringView separator, bool wideStands) {
     if (!f.contains(u'@') && !(wideStands && f.contains(QChar(0xFF20))))
-        return;
+        return f;
     for (const Placeholder &p : fixedPlaceholders()) {
         f.replace(p.stand, p.character);
         if (wideStands)
             f.replace(ToWide(p.stand), p.character);
     }
-    f.replace(kSeparatorStand, separator);
+    f.replace(kSeparatorStand, separator.toString());
     if (wideStands)
-        f.replace(ToWide(kSeparatorStand), separator);
+        f.replace(ToWide(kSeparatorStand), separator.toString());
+    return f;
 }
 
-} // namespace
-
-QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands, QuoteRule rule) {
-    QString marked;
-    marked.reserve(line.size());
+QStringList SplitQuotedFields(QStringView line, QStringView separator, QuoteRule rule, FieldMarkers markers) {
+    QStringList fields;
+    QString field;
     bool inside = false;
     const qsizetype n = line.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n;) {
         const QChar ch = line.at(i);
         if (ch == u'"') {
             if (!inside) {
                 inside = true; // the quote itself goes
+                ++i;
                 continue;
             }
-            const QuotedFieldQuotes run = QuoteRunInField(line, i, QStringView(&separator, 1), rule);
-            for (qsizetype k = 0; k < run.literals; ++k)
-                marked += fixedPlaceholders()[0].stand;
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, separator, rule);
+            field.append(QString(run.literals, u'"'));
             inside = !run.closes;
-            i += run.length - 1;
-        } else if (ch == separator && inside)
-            marked += kSeparatorStand;
-        else if (ch == QChar(0x201D))
-            marked += fixedPlaceholders()[1].stand;
-        else if (ch == QChar(0x201C))
-            marked += fixedPlaceholders()[2].stand;
-        else if (ch == QChar(0xFF0C))
-            marked += fixedPlaceholders()[3].stand;
-        else
-            marked += ch;
+            i += run.length;
+        } else if (!inside && !separator.isEmpty() && line.sliced(i).startsWith(separator)) {
+            fields << field;
+            field.clear();
+            i += separator.size();
+        } else {
+            field += ch;
+            ++i;
+        }
     }
-    QStringList fields = marked.split(separator);
-    for (QString &f : fields)
-        restore(f, separator, wideStands);
+    fields << field;
+    if (markers != FieldMarkers::Kept)
+        for (QString &f : fields)
+            f = RestoredFieldMarkers(std::move(f), separator, markers == FieldMarkers::RestoredWide);
     return fields;
+}
+
+QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands, QuoteRule rule) {
+    return SplitQuotedFields(line, QStringView(&separator, 1), rule,
+                             wideStands ? FieldMarkers::RestoredWide : FieldMarkers::Restored);
+}
+
+QString FieldMarkerIn(QStringView text) {
+    static const QString words[] = {
+        QStringLiteral("()@@@@@()"), QStringLiteral("??@@@@@??"), QStringLiteral("$$@@@@@$$"),
+        QStringLiteral("##@@@@@##"), QStringLiteral("!!@@@@@!!"), QStringLiteral("@CRLF@"),
+        QStringLiteral("@CR@"),      QStringLiteral("@LF@"),      QStringLiteral("@TAB@")};
+    qsizetype first = -1;
+    QString found;
+    for (const QString &w : words)
+        if (const qsizetype at = text.indexOf(w); at >= 0 && (first < 0 || at < first)) {
+            first = at;
+            found = w;
+        }
+    return found;
 }
 
 bool ReadRawLine(QIODevice &device, QByteArray &line) {

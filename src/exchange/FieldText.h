@@ -35,11 +35,25 @@ QString ZeroFilledCode(const QVariant &value, int length);
 QString EscapeControls(const QString &text);
 QString UnescapeControls(const QString &text);
 
+// What a split makes of the marker texts a line holds ("()@@@@@()" a quote, "??@@@@@??" the separator,
+// "$$@@@@@$$" ”, "##@@@@@##" “, "!!@@@@@!!" ，): Kept reads every character as the file holds it; the formats
+// whose readers put them back as the characters they stand for read Restored, or RestoredWide to take those
+// written in full width too.
+enum class FieldMarkers { Kept, Restored, RestoredWide };
+
 // The fields of a line split at `separator` outside double quotes; quotes inside a quoted field read by the
-// rule (QuoteRunInField), and the curly quotes and the full-width comma pass unchanged. With `wideStands`, the
-// placeholders written in full width are restored too.
+// rule (QuoteRunInField). An empty line gives one empty field.
+QStringList SplitQuotedFields(QStringView line, QStringView separator, QuoteRule rule,
+                              FieldMarkers markers = FieldMarkers::Kept);
+// SplitQuotedFields with the markers restored, as the formats that prescribe them read (wideStands: those
+// written in full width too).
 QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands = false,
                             QuoteRule rule = QuoteRule::Doubled);
+// The field with every marker put back as its character.
+QString RestoredFieldMarkers(QString field, QStringView separator, bool wideStands = false);
+// The first marker or control escape ("@CRLF@", "@CR@", "@LF@", "@TAB@") the text holds, which a reader that
+// restores them would read back as another character; empty when it holds none.
+QString FieldMarkerIn(QStringView text);
 
 // Reads one line of raw bytes, ending at CR LF, a lone CR or a lone LF (not included); false at the end.
 bool ReadRawLine(QIODevice &device, QByteArray &line);

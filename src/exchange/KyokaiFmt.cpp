@@ -257,6 +257,11 @@ KYOKAI_ATTRIBUTE(qint32, SmallNum, 0)
 KYOKAI_ATTRIBUTE(qint32, NaviNo, 0)
 #undef KYOKAI_ATTRIBUTE
 
+void ClsKyokaiFmt::SetValueAsIs(int position, const QVariant &value) {
+    if (position >= 1 && position <= int(d->cols.size()))
+        d->cols[size_t(position - 1)].Value = value;
+}
+
 bool ClsKyokaiFmt::ClearData() {
     for (ColumnDef &c : d->cols) {
         c.Value = c.isText() ? QVariant(QString()) : QVariant(0.0);
@@ -314,7 +319,7 @@ bool ClsKyokaiFmt::FileEOFText() const {
 
 qint32 ClsKyokaiFmt::FileReadEx(bool) {
     QStringList fields;
-    const int r = d->file.ReadFields(u',', fields, false);
+    const int r = d->file.ReadFields(u',', fields, FieldMarkers::Kept);
     if (r < 0)
         return r;
     if (r == 1)
@@ -331,6 +336,10 @@ qint32 ClsKyokaiFmt::FileReadEx(bool) {
 
 bool ClsKyokaiFmt::FileCloseText() {
     return d->file.Close();
+}
+
+void ClsKyokaiFmt::FileCancelText() {
+    d->file.Cancel();
 }
 
 QString ClsKyokaiFmt::RecordLine() const {

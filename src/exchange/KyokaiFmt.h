@@ -57,6 +57,9 @@ public:
     qint32 Length(const QVariant &key) const;
     qint32 SmallNum(const QVariant &key) const;
     qint32 NaviNo(const QVariant &key) const;
+    // The value of the column at the position as given, without the conversions of SetCOLDATA (the grid view's
+    // copy back); a position outside the columns is ignored.
+    void SetValueAsIs(int position, const QVariant &value);
     // Numbers 0, texts empty; always true.
     bool ClearData();
 
@@ -69,6 +72,8 @@ public:
     void FileWriteLine(const QString &line);
     // False when the written file could not take its place (nothing is reported to the writers).
     bool FileCloseText();
+    // Closes the open file keeping nothing written since it was opened.
+    void FileCancelText();
     // The line FileWrite writes, without its CR LF.
     QString RecordLine() const;
     // The line FileWriteRsName writes, without its CR LF.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "exchange/FieldText.h"
 #include "exchange/QuietClose.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
@@ -320,29 +321,7 @@ namespace {
 // quoted field read as QuoteRunInField says, the full-width quotes and comma are kept as they are, and every
 // other double quote goes.
 QStringList splitFields(const QString &line) {
-    QStringList fields;
-    QString cur;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (c == u'"') {
-            if (!quoted) {
-                quoted = true;
-                continue;
-            }
-            const QuotedFieldQuotes run = QuoteRunInField(line, i, u",");
-            cur += QString(run.literals, u'"');
-            quoted = !run.closes;
-            i += run.length - 1;
-        } else if (c == u',' && !quoted) {
-            fields << cur;
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    fields << cur;
-    return fields;
+    return SplitQuotedFields(line, u",", QuoteRule::Doubled);
 }
 
 // A value as the item output writes it.

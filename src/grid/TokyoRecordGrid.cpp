@@ -3,6 +3,7 @@
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "grid/RecordGridCells.h"
 
 namespace doza {
 
@@ -15,16 +16,7 @@ constexpr long kWithheldColor = 12632256; // RGB(192, 192, 192)
 
 bool ClsTokyoFmt2027::InitSpread(ClaSpread &spd, bool fixedColumns) const {
     try {
-        GridModel *g = spd.Spd;
-        g->SetMaxRows(0);
-        g->SetMaxCols(DataCnt() + startColNo_ - 1);
-        if (fixedColumns) {
-            spd.SetupCellTypeFloat(1, -1, 1, QStringLiteral("9999"), QStringLiteral("0"), 0, false, false);
-            spd.CellText(1, 0, QStringLiteral(u"初期行番号"));
-            spd.CellHidden(1, -4, true);
-            spd.SetupCellTypeCheck(2, -1, true, QString());
-            spd.CellText(2, 0, QStringLiteral(u"印"));
-        }
+        SetupRecordGridFrame(spd, DataCnt(), startColNo_, fixedColumns, QStringLiteral(u"印"));
         const auto rows = TokyoColumnRows();
         for (int i = 1; i <= DataCnt(); ++i) {
             const ColumnDef &c = Column(i);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "common/ArchiveVolumes.h"
 #include "common/Paths.h"
@@ -75,6 +76,16 @@ void DropNewFiles(const QString &made) {
     QDir(made).removeRecursively();
 }
 
+// A write of the folder's stamp file goes through a temporary beside it ("Vovov.ini." and six letters or digits),
+// renamed over the file once whole: one cut short leaves the temporary, which nothing reads.
+void RemoveStampTemporaries(const QString &folder) {
+    static const QRegularExpression temporary(QStringLiteral("^vovov\\.ini\\.[A-Za-z0-9]{6}$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("Vovov.ini.*")}, QDir::Files | QDir::Hidden))
+        if (temporary.match(name).hasMatch())
+            QFile::remove(folder + u'/' + name);
+}
+
 } // namespace
 
 QString MergeUnit::RunFolderName() {
@@ -88,6 +99,7 @@ QString MergeUnit::NewFilesFolderName() {
 void MergeUnit::SettleInterrupted(const QString &workFolder) {
     const QString folder = QDir::cleanPath(workFolder);
     const QString stage = folder + u'/' + RunFolderName(), made = folder + u'/' + NewFilesFolderName();
+    RemoveStampTemporaries(folder);
     if (!QFileInfo(stage).isDir() && !QFileInfo(made).isDir())
         return;
     // A unit that reached its commit settles with the next open of any of its files; its new databases may be all

@@ -56,7 +56,8 @@ public:
     static QString NewFilesFolderName();
     // At the opening of a work folder (and before a merge reads or writes it): an interrupted merge's unit is
     // settled, its new databases moved in when it committed and removed with their stamps when it did not, and the
-    // pictures it left waiting are removed; a set-aside picture that could not go back is kept.
+    // pictures it left waiting are removed; a set-aside picture that could not go back is kept. The temporary of a
+    // stamp write cut short is removed too.
     static void SettleInterrupted(const QString &workFolder);
 
 private:

@@ -58,7 +58,7 @@ TEST_F(TextFileTest, SplitsLinesAtTheDelimiterWithQuotesAndPlaceholders) {
         {"a,,b", ",", {"a", "", "b"}},
         {"a,", ",", {"a", ""}},
         {"a<>\"b<>c\"<>d", "<>", {"a", "b<>c", "d"}}, // a delimiter of two characters
-        {"x()@@@@@()y", ",", {"x\"y"}},              // placeholder text in the data reads as its mark
+        {"x()@@@@@()y|\"x??@@@@@??y\"", "|", {"x()@@@@@()y", "x??@@@@@??y"}}, // marker texts read as they stand
         {"日本語,\"ｶﾅ,漢字\"", ",", {"日本語", "ｶﾅ,漢字"}},
     };
     for (const Case &c : cases) {

@@ -189,6 +189,28 @@ TEST(WidgetMsgBoxTest, TheNextBoxStandsOverTheScreenTheLastOneStoodOver) {
     EXPECT_EQ(over[1], &screen);
 }
 
+// A box asked for a screen (its folder dialog just closed, the main window named active or none) stands over that
+// screen's window, so the main window does not come to the front over it.
+TEST(WidgetMsgBoxTest, TheBoxStandsOverTheScreenThatAsks) {
+    MainWindow main;
+    main.show();
+    QWidget screen;
+    QWidget *input = new QWidget(&screen);
+    screen.show();
+    for (QWidget *active : {static_cast<QWidget *>(&main), static_cast<QWidget *>(nullptr)}) {
+        QApplication::setActiveWindow(active);
+        QWidget *over = nullptr;
+        Seen seen;
+        actOnBox(seen, [&over](QMessageBox *box) {
+            over = box->parentWidget();
+            box->done(0);
+        });
+        const MsgBoxOwnerScope scope(input);
+        ShowWidgetMsgBox({QStringLiteral("p"), vbOKOnly, QStringLiteral("t"), input});
+        EXPECT_EQ(over, &screen);
+    }
+}
+
 // A click that arrives as the box comes up (meant for the window behind it) answers nothing; a click once the box
 // has stood a moment answers it.
 TEST(WidgetMsgBoxTest, AClickAsTheBoxComesUpAnswersNothing) {

@@ -369,16 +369,18 @@ TEST_F(KyokaiFmt, QuotesAndCommasReadBackExactlyOrAreNamed) {
     }
 }
 
-// The reader: a doubled quote stays two quotes, a quoted comma stays in its field, a line of another field count
-// gives -3 with the fields there taken.
+// The reader: a doubled quote stays two quotes, a quoted comma stays in its field, a marker text that other
+// formats read as another character stays as it is, a line of another field count gives -3 with the fields there
+// taken.
 TEST_F(KyokaiFmt, TheReaderTakesEachQuoteAsItStands) {
     init("HYOUTAKU_10.TXT");
-    QByteArray line = ToCp932(U("\"a\"\"b\",\"1,2\",,2026"));
+    QByteArray line = ToCp932(U("\"a\"\"b\",\"1,2\",\"x??@@@@@??y()@@@@@()\",2026"));
     writeFile("in.txt", line + "\r\n" + "\"only\"\r\n");
     ASSERT_TRUE(rec.FileReadOpenText(path("in.txt")));
     EXPECT_EQ(rec.FileReadEx(), -3);
     EXPECT_EQ(rec.COLDATA(1).toString(), U("a\"\"b"));
     EXPECT_EQ(rec.COLDATA(2).toString(), U("1,2"));
+    EXPECT_EQ(rec.COLDATA(3).toString(), U("x??@@@@@??y()@@@@@()"));
     EXPECT_EQ(rec.COLDATA(4).toDouble(), 2026);
     EXPECT_EQ(rec.FileReadEx(), -3);
     EXPECT_EQ(rec.COLDATA(1).toString(), U("only"));

@@ -108,6 +108,36 @@ TEST_F(LotMergeKillTest, AKilledMergeLeavesRowsAndPicturesOfOneMoment) {
     EXPECT_GE(files, 3);
 }
 
+// A stamp write cut short by the kill leaves the temporary of the stamp file beside it: the opening of the work
+// file removes it with the merge's other leftovers, after a merge stopped before its commit point and after one
+// that went to its end; a file of another name stays.
+TEST_F(LotMergeKillTest, ACutStampWriteLeavesNoTemporary) {
+    const QString ref = path("REF");
+    MakeFolders(ref);
+    AddMergePictures(ref);
+    const std::string old = MergeTargetState(Work(ref, 2));
+    for (const char *moment : {"placed", "none"}) {
+        SCOPED_TRACE(moment);
+        const QString data = path(QStringLiteral("DATA_") + QLatin1String(moment));
+        MakeFolders(data);
+        AddMergePictures(data);
+        QProcess child;
+        child.start(QStringLiteral(DOZA_LOT_MERGE_CHILD), {data, QLatin1String(moment)});
+        ASSERT_TRUE(child.waitForFinished(60000));
+        const QString target = Work(data, 2);
+        WriteMergePicture(target + QStringLiteral("/Vovov.ini.Xq7Lb2"), "[SI_005_H.MDB]\r\nVer=2026");
+        WriteMergePicture(target + QStringLiteral("/Vovov.ini.kept"), "not a temporary");
+        const std::string now = MergeTargetState(target);
+        EXPECT_EQ(now.find("left: Vovov.ini.Xq7Lb2"), std::string::npos) << now;
+        EXPECT_NE(now.find("left: Vovov.ini.kept"), std::string::npos) << now;
+        if (QLatin1String(moment) == QLatin1String("placed")) {
+            std::string rest = now;
+            rest.erase(rest.find("left: Vovov.ini.kept\n"), std::string("left: Vovov.ini.kept\n").size());
+            EXPECT_EQ(rest, old);
+        }
+    }
+}
+
 // The merge killed inside its commit: before the commit point the target is wholly old, after it wholly new, once
 // its work file is opened again; the register of lot C's municipality, which the target lacks, with the rest.
 TEST_F(LotMergeKillTest, AKilledMergeLeavesTheTargetAllOldOrAllNew) {

@@ -54,7 +54,7 @@ bool ClsTVovovFmt2024::FileEOFText() const {
 
 qint32 ClsTVovovFmt2024::FileReadLine(QStringList &szArray) {
     QStringList fields;
-    const int r = d->file.ReadFields(u'|', fields, false);
+    const int r = d->file.ReadFields(u'|', fields, FieldMarkers::Restored);
     if (r != 0)
         return r == 1 ? -1 : r;
     for (QString &f : fields)
@@ -65,7 +65,7 @@ qint32 ClsTVovovFmt2024::FileReadLine(QStringList &szArray) {
 
 qint16 ClsTVovovFmt2024::FileReadEx(qint16) {
     QStringList fields;
-    if (const int r = d->file.ReadFields(u'|', fields, false); r < 0)
+    if (const int r = d->file.ReadFields(u'|', fields, FieldMarkers::Restored); r < 0)
         return qint16(r);
     d->formatVer = FORMAT_VER_H23KO();
     d->oldFormat = false;
@@ -80,7 +80,7 @@ qint16 ClsTVovovFmt2024::FileReadEx(qint16) {
 
 qint16 ClsTVovovFmt2024::FileReadExJIREI(qint16) {
     QStringList fields;
-    if (const int r = d->file.ReadFields(u',', fields, false); r < 0)
+    if (const int r = d->file.ReadFields(u',', fields, FieldMarkers::Restored); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(d->columns.size()));
     for (qsizetype i = 0; i < n; ++i) {
@@ -112,6 +112,10 @@ std::vector<ClsTVovovFmt2024::UncarriedColumn> ClsTVovovFmt2024::UncarriedTextCo
         if (const UncarriedText why = UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"});
             why != UncarriedText::None)
             columns.push_back({c.ColName, why, *text});
+        else if (const QString meant = c.ZeroFill ? *text : JireiH27Text(c);
+                 UnescapeControls(RestoredFieldMarkers(*text, u"|")) != meant)
+            // The reader puts every marker and escape back as the character it stands for.
+            columns.push_back({c.ColName, UncarriedText::Marker, meant});
     }
     return columns;
 }

@@ -95,8 +95,8 @@ public:
     // 0 written, -1 a value that cannot be written (nothing of the line is written then) or no file.
     qint16 FileWrite(bool bNomalEnd = true);
     // The text columns whose value FileWrite could not write so that the reader reads it back (a double quote
-    // directly before "|", a character CP932 cannot hold), so that the run can name them before it writes
-    // anything.
+    // directly before "|", a character CP932 cannot hold, a marker text or control escape the reader turns into
+    // its character), so that the run can name them before it writes anything.
     struct UncarriedColumn {
         QString name;
         UncarriedText why;

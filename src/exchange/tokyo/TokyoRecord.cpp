@@ -140,7 +140,7 @@ qint16 ClsTokyoFmt2027::FileReadExJIREI() {
     QStringList fields;
     // The file's quotes are written once: each is a character of its text unless the comma or the line end
     // follows it.
-    if (const int r = file_.ReadFields(u',', fields, true); r < 0)
+    if (const int r = file_.ReadFields(u',', fields, FieldMarkers::RestoredWide); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(columns_.size()));
     for (qsizetype i = 0; i < n; ++i) {

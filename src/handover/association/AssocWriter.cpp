@@ -215,7 +215,10 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
     }
     run.skipped = AssocSkipped(run.rows, run.options.byAbbrev);
     if (run.skipped.total() == marked) {
-        // Four files holding no lot would replace the last run's as if they were its result.
+        // Four files holding no lot would replace the last run's as if they were its result. The meter and the
+        // status line do not show the last run's end for a run that makes nothing.
+        showMeter(run.hooks, 0, 4 * marked);
+        showStatus(run.hooks, QString());
         MsgBox(U("協会フォーマットに出力できる標準宅地がないため、ファイルを作成しませんでした。") + U("\r\n") +
                    AssocSkippedText(run.skipped, marked, run.options.byAbbrev),
                vbExclamation);
@@ -250,6 +253,7 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
         if (!run.uncarried[size_t(kind - 1)].isEmpty())
             uncarried << run.uncarried[size_t(kind - 1)].message(AssocFileName(kind));
     if (!uncarried.isEmpty()) {
+        showMeter(run.hooks, 0, run.meterMax);
         MsgBox(uncarried.join(U("\r\n\r\n")), vbExclamation);
         return AssocWriteResult::Uncarried;
     }

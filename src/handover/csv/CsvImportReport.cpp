@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/TextFile.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -34,6 +35,18 @@ QString reason(const CsvReaderError &e) {
     }
 }
 
+// A record the reader gave up on: the file, the line and why.
+QString unreadable(const QString &path, const CsvReaderError &e) {
+    const QString at = e.line > 0 ? QStringLiteral("の") + QString::number(e.line) + QStringLiteral("行目") : QString();
+    return fileName(path) + at + QStringLiteral("のレコードが読めません。") + kBreak + reason(e);
+}
+
+QString emptyFileText(const QString &path) {
+    return fileName(path) + QStringLiteral("にはレコードがありません（空のファイルです）。");
+}
+
+const QString kAskForData = QStringLiteral("取り込むデータのあるファイルを指定して下さい。");
+
 } // namespace
 
 CsvFileRefused::CsvFileRefused(const QString &text) : std::runtime_error(text.toStdString()), message(text) {}
@@ -53,12 +66,24 @@ std::vector<CsvRecord> ReadCsvFileWhole(const QString &path, CsvImportTally &tal
         }));
         return records;
     } catch (const CsvReaderError &e) {
-        if (e.number == csverr::BadText)
-            throw CsvFileRefused(e.description + stop);
-        const QString at =
-            e.line > 0 ? QStringLiteral("の") + QString::number(e.line) + QStringLiteral("行目") : QString();
-        throw CsvFileRefused(fileName(path) + at + QStringLiteral("のレコードが読めません。") + kBreak + reason(e) +
-                             stop);
+        throw CsvFileRefused((e.number == csverr::BadText ? e.description : unreadable(path, e)) + stop);
+    }
+}
+
+QStringList ReadCsvFirstRecord(const QString &path) {
+    const QString unlisted = kBreak + QStringLiteral("取込元の列は表示していません。");
+    ClsCsvReader reader;
+    if (!reader.OpenStream(path))
+        throw CsvFileRefused(fileName(path) + QStringLiteral("が開けません。") + unlisted);
+    // The run refuses a file for a fault anywhere in it, and whether it is UTF-8 is a matter of the whole file.
+    if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty())
+        throw CsvFileRefused(fault + unlisted);
+    if (reader.EndOfStream())
+        throw CsvFileRefused(emptyFileText(path) + kBreak + kAskForData);
+    try {
+        return reader.ReadLine().Fields();
+    } catch (const CsvReaderError &e) {
+        throw CsvFileRefused((e.number == csverr::BadText ? e.description : unreadable(path, e)) + unlisted);
     }
 }
 
@@ -80,10 +105,10 @@ bool CsvImportNothingInFile(const CsvImportTally &t) {
 
 QString CsvImportDoneText(const QString &done, const CsvImportTally &t) {
     if (CsvImportNothingInFile(t))
-        return done + kBreak + kBreak + fileName(t.path) +
-               (t.records == 0 ? QStringLiteral("にはレコードがありません（空のファイルです）。")
-                               : QStringLiteral("には見出し行のほかにレコードがありません。")) +
-               kBreak + QStringLiteral("取り込むデータのあるファイルを指定して下さい。");
+        return done + kBreak + kBreak +
+               (t.records == 0 ? emptyFileText(t.path)
+                               : fileName(t.path) + QStringLiteral("には見出し行のほかにレコードがありません。")) +
+               kBreak + kAskForData;
     if (!CsvImportLeftOut(t))
         return done;
     QString text = done + kBreak + kBreak + fileName(t.path) + QStringLiteral("の次のレコードは取り込んでいません。");

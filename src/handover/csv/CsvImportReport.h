@@ -31,6 +31,11 @@ struct CsvImportTally {
 // NUL characters, text that is no CP932). What the reader passed over goes to tally.notes.
 std::vector<CsvRecord> ReadCsvFileWhole(const QString &path, CsvImportTally &tally);
 
+// The first record of the file, for the list of its columns; throws CsvFileRefused naming the file and why when
+// the run would refuse it (it cannot be opened or read, NUL characters, text that is no CP932, a UTF-8 text) or
+// it holds no record at all.
+QStringList ReadCsvFirstRecord(const QString &path);
+
 // Whether a record has the run's field count; one of another count is counted in the tally, unless it is a
 // blank line (one empty field), which holds no record.
 bool CsvRecordFits(const QStringList &fields, CsvImportTally &tally);

@@ -50,32 +50,26 @@ bool PrepareStagingFolder(const HandoverContext &ctx) {
 
 namespace {
 
-// The error number the retry prompt shows for a refused extraction.
+// The error number the retry prompt shows for a refusal a retry may mend: 52 for a source that is gone (the
+// disc taken out), the others fixed so that a kind the reader gains does not move them.
 int unpackErrorNumber(ZipErrorKind kind) {
-    // Fixed per refusal, so that a kind the reader gains does not move the others: 52 for a source that is
-    // gone, a method the reader lacks as the damage it was once taken for.
     switch (kind) {
-    case ZipErrorKind::None:
-        return 0;
     case ZipErrorKind::NotFound:
         return 52;
-    case ZipErrorKind::Damaged:
-    case ZipErrorKind::Unsupported:
-        return 2;
-    case ZipErrorKind::WrongPassword:
-        return 3;
-    case ZipErrorKind::UnsafeName:
-        return 4;
-    case ZipErrorKind::NoEntry:
-        return 5;
     case ZipErrorKind::Io:
         return 6;
-    case ZipErrorKind::TooLarge:
-        return 7;
     case ZipErrorKind::NoRoom:
         return 8;
+    default:
+        return 2;
     }
-    return 2;
+}
+
+// Only what may change while the prompt stands: a disc put back, a file freed, room made on the disk. Damage,
+// a password other than the configured one, a method the reader lacks or a name outside the folder stay as
+// they are, and OK would only ask again.
+bool retryMayMend(ZipErrorKind kind) {
+    return kind == ZipErrorKind::NotFound || kind == ZipErrorKind::Io || kind == ZipErrorKind::NoRoom;
 }
 
 } // namespace
@@ -95,12 +89,10 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
         const ZipResult r = ExtractZipArchive(archive, folder, DbPassword2());
         if (r.ok())
             return true;
-        // A damaged archive stays damaged: asking to try again would only repeat the question.
-        if (r.kind == ZipErrorKind::Damaged || r.kind == ZipErrorKind::Unsupported ||
-            r.kind == ZipErrorKind::TooLarge || r.kind == ZipErrorKind::UnsafeName) {
+        if (!retryMayMend(r.kind)) {
             const QString why = r.kind == ZipErrorKind::Damaged ? QStringLiteral("]は壊れているため読み込めません。")
-                                                                 : QStringLiteral("]は読み込めません。\r\n") +
-                                                                       r.message.section(QLatin1Char('\n'), 0, 0);
+                                                                : QStringLiteral("]は読み込めません。\r\n") +
+                                                                      r.message.section(QLatin1Char('\n'), 0, 0);
             MsgBox(QStringLiteral("[") + NativeSeparators(archive) + why, vbOKOnly | vbExclamation);
             return false;
         }

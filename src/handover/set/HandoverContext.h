@@ -51,8 +51,9 @@ public:
 };
 
 // Extracts source folder + base + ".zip" into the staging folder with the configured archive password; false
-// after its message when the archive is missing. A failed extraction asks the retry prompt: OK extracts again,
-// Cancel throws HandoverGivenUp.
+// after its message when the archive is missing, or when no retry can mend the refusal (damage, another
+// password, a method the reader lacks): the archive is named once. A refusal a retry may mend (the archive gone,
+// a failed read or write, no room) asks the retry prompt: OK extracts again, Cancel throws HandoverGivenUp.
 bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool emptyFirst);
 // The file the user picked for a text staged from it: the set's archive and the entry ("…007_h.zip」の「007_h.txt")
 // with the Zip option, else the source folder's text.

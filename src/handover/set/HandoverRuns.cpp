@@ -313,11 +313,12 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
     const bool zip = !ctx.oldScreen && ctx.zipCreate;
     ctx.notices.clear();
     // Every ticked kind is read and its texts checked before anything of the run is written: a kind that
-    // names a text stops the run, and the set in the destination stays as it was.
+    // names a text stops the run, and the set in the destination stays as it was. Once a kind is refused the
+    // run will write nothing, so the kinds behind it are neither read nor asked about.
     std::vector<std::pair<int, HandoverKindPlan>> plans;
     bool given = false;
     bool refused = false;
-    for (int k = 0; k < 4 && !given; ++k) {
+    for (int k = 0; k < 4 && !given && !refused; ++k) {
         if (!ctx.kinds[size_t(k)])
             continue;
         const KindText &t = kKinds[k];

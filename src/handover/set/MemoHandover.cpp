@@ -553,10 +553,10 @@ bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
         return false;
     }
     // The separator of the layout; one inside a quoted item stays part of it.
-    const QChar separator = RestoreDelimiter(ctx).at(0);
+    const QString separatorText = RestoreDelimiter(ctx).left(1);
     // The header's count is not compared with anything; its form tells the layout.
     const QStringList header =
-        file.EOFText() ? QStringList() : SplitQuotedLine(file.FileReadGetLine(), separator, false, QuoteRule::Undoubled);
+        file.EOFText() ? QStringList() : SplitQuotedFields(file.FileReadGetLine(), separatorText, QuoteRule::Undoubled);
     if (!headerFits(header, zip)) {
         file.CloseText();
         refuseLayout(kind, staged);
@@ -568,8 +568,7 @@ bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
         [&]() -> std::optional<QStringList> {
             if (file.EOFText())
                 return std::nullopt;
-            QStringList values =
-                SplitQuotedLine(file.FileReadGetLine(), separator, false, QuoteRule::Undoubled);
+            QStringList values = SplitQuotedFields(file.FileReadGetLine(), separatorText, QuoteRule::Undoubled);
             for (QString &v : values)
                 v = RTrimBlanks(v);
             // Every writer writes all the fields of its kind (an H24 memo file its twelve): a line of another

@@ -229,8 +229,8 @@ bool ReadHandoverLine(ClsTextFile &file, const QString &separator, QStringList &
         return false;
     const QString line = file.FileReadGetLine();
     if (!line.isEmpty())
-        items = SplitQuotedLine(line, separator.isEmpty() ? QChar(u',') : separator.at(0), false,
-                                QuoteRule::Undoubled);
+        items = SplitQuotedFields(line, separator.isEmpty() ? QStringView(u",") : QStringView(separator).left(1),
+                                  QuoteRule::Undoubled);
     return true;
 }
 

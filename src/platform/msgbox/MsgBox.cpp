@@ -6,6 +6,7 @@ namespace doza {
 
 namespace {
 MsgBoxHandler g_handler;
+QPointer<QObject> g_owner;
 std::function<void(const QString &)> g_failure;
 
 int defaultAnswer(int style)
@@ -30,10 +31,18 @@ int defaultAnswer(int style)
 
 int MsgBox(const QString &prompt, int buttons, const QString &title)
 {
-    MsgBoxCall call{prompt, buttons, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title};
+    MsgBoxCall call{prompt, buttons, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, g_owner.data()};
     if (!g_handler)
         return defaultAnswer(buttons);
     return g_handler(call);
+}
+
+MsgBoxOwnerScope::MsgBoxOwnerScope(QObject *owner) : m_previous(g_owner) {
+    g_owner = owner;
+}
+
+MsgBoxOwnerScope::~MsgBoxOwnerScope() {
+    g_owner = m_previous;
 }
 
 MsgBoxHandler SetMsgBoxHandler(MsgBoxHandler handler)

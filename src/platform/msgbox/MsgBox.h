@@ -1,6 +1,8 @@
 #pragma once
 // The VB message box, reachable from logic code that has no widgets. The user interface installs the
 // real box at start-up; tests install a MsgBoxResponder that answers boxes in order.
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -38,6 +40,22 @@ struct MsgBoxCall {
     QString prompt;
     int buttons = vbOKOnly;
     QString title; // already defaulted to the program title
+    // The screen that asks (MsgBoxOwnerScope), nullptr when none: the box stands over its window.
+    QObject *owner = nullptr;
+};
+
+// While one lives, the boxes asked name `owner` as the screen they stand over: right after a dialog of the
+// screen closes the window manager may not yet have handed the activation back to it, and a box over the main
+// window would bring that to the front over the screen. Scopes nest; a destroyed owner counts as none.
+class MsgBoxOwnerScope {
+public:
+    explicit MsgBoxOwnerScope(QObject *owner);
+    ~MsgBoxOwnerScope();
+    MsgBoxOwnerScope(const MsgBoxOwnerScope &) = delete;
+    MsgBoxOwnerScope &operator=(const MsgBoxOwnerScope &) = delete;
+
+private:
+    QPointer<QObject> m_previous;
 };
 
 using MsgBoxHandler = std::function<int(const MsgBoxCall &)>;

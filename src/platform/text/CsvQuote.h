@@ -33,6 +33,7 @@ enum class UncarriedText {
     Quote,                // any quote would close the text (readers that end a quoted text at its next quote)
     LineBreak,            // a CR or LF in a file read one physical line at a time
     NotCp932,             // a character the file's code page cannot hold (NotInCp932At)
+    Marker,               // a marker text or control escape its reader reads back as another character
 };
 // How the file's reader takes a text written by QuotedAsIs.
 struct QuotedTextReader {

@@ -64,6 +64,8 @@ QString LastTimeListCsvFolder() {
 bool WriteTimeListCsv(QObject *owner, const QString &folder, const GridModel &grid, bool borderMark) {
     if (folder.isEmpty())
         return false;
+    // The folder dialog has just closed: every box of the output stands over the screen, which stays in front.
+    const MsgBoxOwnerScope boxesOver(owner);
     // A text CP932 cannot hold is named with its lot and column before anything is asked or written.
     UncarriedTexts uncarried;
     for (int row = 1; row <= grid.MaxRows(); ++row)

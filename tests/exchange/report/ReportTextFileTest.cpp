@@ -137,6 +137,11 @@ TEST_F(ReportTextFile, QuotedTextsReadBackOrAreNamed) {
         {"前\"|後", "前\"|後", true},     {"前\",後", "前\",後", false},    {"a,b|c", "a,b|c", false},
         {"改\r\n行", "改@CRLF@行", false}, {"CR\r末", "CR@CR@末", false}, {"LF\n末", "LF@LF@末", false},
         {"\"", "\"", false},              {"\"\"", "\"\"", false},
+        // The reader puts every marker and escape back as its character: such a text is named.
+        {"x()@@@@@()y", "x()@@@@@()y", true}, {"x??@@@@@??y", "x??@@@@@??y", true},
+        {"x$$@@@@@$$y", "x$$@@@@@$$y", true}, {"x!!@@@@@!!y", "x!!@@@@@!!y", true},
+        {"x@CR@y", "x@CR@y", true},           {"@CR\t", "@CR@TAB@", true},
+        {"x@@y@", "x@@y@", false},
     };
     const int at = position("鑑定業者名");
     for (const auto &c : cases) {

@@ -210,7 +210,10 @@ TEST_F(AssocWriterTest, NoLotToWriteMakesNoFileAndKeepsTheLastOnes) {
     EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));
     for (const QString &file : kAssocFiles.mid(1))
         EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
-    EXPECT_TRUE(seen.status.isEmpty());
+    EXPECT_EQ(seen.status, QStringList{QString()});
+    // The meter is put back: the last run's end does not stand for this one.
+    ASSERT_FALSE(seen.meter.empty());
+    EXPECT_EQ(seen.meter.back(), std::make_pair(0, 8));
 }
 
 // Texts go into the files as they stand, as the association reads them: a quote directly before a comma cannot
@@ -238,6 +241,9 @@ TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_20.TXT」"))) << told.toStdString(); // 所在及び地番 there too
     EXPECT_FALSE(told.contains(U("宅 3"))) << told.toStdString(); // its quotes can be carried
     EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));
+    // The lots were read and checked, and nothing was made: the meter goes back to its start.
+    ASSERT_FALSE(seen.meter.empty());
+    EXPECT_EQ(seen.meter.back(), std::make_pair(0, 12));
     for (const QString &file : kAssocFiles.mid(1))
         EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
 

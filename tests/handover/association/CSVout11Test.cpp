@@ -295,6 +295,28 @@ TEST_F(CSVout11Test, ARunWritesTheMarkedLotsAndCopiesOnceForCopiesOutsideOneToNi
     }
 }
 
+// After a completed run, a run that makes nothing (no marked lot can be written) leaves the meter at its start:
+// step 4 does not show the last run's end for it.
+TEST_F(CSVout11Test, ARunThatMakesNothingPutsTheMeterBack) {
+    standardLots();
+    CSVout11 w;
+    ready(w);
+    expectAllMarkedRunWrites(w, 2);
+    EXPECT_EQ(w.CSMeter1->value(), w.CSMeter1->maximum());
+    w.CSCmdBtn1[1]->click(); // 全Off
+    w.lots().SetText(Mark, 3, U("1")); // 宅 1: no register row
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ファイルを作成しませんでした。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(w.CSMeter1->value(), 0);
+    EXPECT_EQ(w.ImText2_1->text(), QString()); // not the last run's "複写終了"
+    EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    EXPECT_EQ(w.currentStep(), 3);
+    w.close();
+}
+
 // A municipality whose memo prices were never entered has no memo-price file: the run writes the files and its
 // completion says in plain words which file is missing and what was left empty, with no error box.
 TEST_F(CSVout11Test, WithoutAMemoPriceFileTheCompletionSaysWhatWasLeftEmpty) {

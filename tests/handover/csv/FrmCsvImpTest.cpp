@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,6 +31,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ini/PrivateProfile.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -508,18 +510,55 @@ TEST_F(FrmCsvImpScreenTest, ATypedPathBringsItsColumnsAndAnEmptyFileIsNamed) {
         writeFile(U("empty.csv"), c.bytes);
         w.Chk0->setChecked(c.header);
         w.imTxt0->setFocus();
+        MsgBoxResponder boxes;
+        if (!c.header) // the list of its columns says so at once
+            boxes.answer(vbOK, U(c.says));
         TypeInto(w.imTxt0, path(U("empty.csv")));
         PressEnter(w.imTxt0);
-        MsgBoxResponder boxes;
         boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U("CSV取込が完了しました。(0件)"));
         w.Cmd.at(6)->click();
         EXPECT_TRUE(boxes.allAnswered());
-        ASSERT_EQ(boxes.calls().size(), 2u);
-        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U(c.says))) << boxes.calls()[1].prompt.toStdString();
-        EXPECT_EQ(MsgBoxIcon(boxes.calls()[1].buttons), vbExclamation);
+        ASSERT_EQ(boxes.calls().size(), c.header ? 2u : 3u);
+        EXPECT_TRUE(boxes.calls().back().prompt.contains(U(c.says))) << boxes.calls().back().prompt.toStdString();
+        EXPECT_EQ(MsgBoxIcon(boxes.calls().back().buttons), vbExclamation);
         EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));
         w.imTxt0->setText(QString()); // the same file again is a new one to the next case
         PressEnter(w.imTxt0);
+    }
+}
+
+// A file typed into ①取込元ﾌｧｲﾙ and left that the run would refuse, or that holds nothing, is named with why at
+// once: the list of its columns stays empty, and the user is not left with the run's "必須項目" refusal alone.
+TEST_F(FrmCsvImpScreenTest, ATypedFileTheRunWouldRefuseIsNamedAtOnce) {
+    titlePage(13, 105);
+    FrmCsvImp &w = open();
+    QApplication::setActiveWindow(&w);
+    choose(csv(U("番号,地積\r\nA,10\r\n")));
+    ASSERT_EQ(w.sources().MaxRows(), 2);
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *says;
+    } cases[] = {
+        {"empty", QByteArray(), "」にはレコードがありません（空のファイルです）。"},
+        {"UTF-8", U("番号,地積\r\nA,10\r\n").toUtf8(), "」はUTF-8で保存されています。"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + U("番号,地積\r\n").toUtf8(), "」はUTF-8で保存されています。"},
+        {"NUL", QByteArray("a,b\r\nc,\0d\r\n", 10), "」の2行目にNUL文字（00）が含まれています。"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("typed%1.csv").arg(++n));
+        writeFile(QFileInfo(file).fileName(), c.bytes);
+        w.imTxt0->setFocus();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ファイル「") + NativeSeparators(file) + U(c.says));
+        TypeInto(w.imTxt0, file);
+        w.Cbo0->setFocus(); // moving on leaves the input
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(w.sources().MaxRows(), 0);
     }
 }
 

@@ -272,11 +272,16 @@ TEST_F(FrmCsvImpSScreenTest, ATemplateKeepsNoCaseKeyColumnsAndAHeaderOnlyFileImp
     form->Cmd[6]->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(cards(), 0);
-    // An empty file leaves no source columns: every mapped item lies beyond them.
+    // An empty file leaves no source columns, and is named at once: every mapped item lies beyond them.
     const QString empty = path(QStringLiteral("empty.csv"));
     QFile(empty).open(QIODevice::WriteOnly);
     hooks.answer = empty;
-    form->Cmd[0]->click();
+    {
+        MsgBoxResponder named;
+        named.answer(vbOK, U("empty.csv」にはレコードがありません（空のファイルです）。"));
+        form->Cmd[0]->click();
+        EXPECT_TRUE(named.allAnswered());
+    }
     EXPECT_EQ(form->sources().MaxRows(), 0);
     form->mapping().SetText(3, 3, "1");
     MsgBoxResponder refused;

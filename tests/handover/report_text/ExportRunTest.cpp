@@ -110,21 +110,28 @@ TEST_F(ExportRunTest, WritesHeaderOptionalNamesLineAndOneRecordPerTickedLot) {
     }
 }
 
-// A text the reader would end early (a quote directly before "|") is named with its lot and item, and the file
-// under the chosen name stays as it was.
+// A text the reader would end early (a quote directly before "|"), or one holding a marker it would read back as
+// another character, is named with its lot and item, and the file under the chosen name stays as it was.
 TEST_F(ExportRunTest, ATextTheReaderWouldEndEarlyIsNamedAndNothingIsWritten) {
-    list({1, 2});
-    lots.SetText(export_list::kShiku, 2, U("東\"|町"));
-    const QString out = path("named.txt");
-    writeFile("named.txt", "earlier");
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("書き出しませんでした"));
-    EXPECT_EQ(ExportAppraisalReports(context(out)), ExportOutcome::Failed);
-    ASSERT_EQ(boxes.calls().size(), 1u);
-    const QString said = boxes.calls()[0].prompt;
-    EXPECT_TRUE(said.contains(U("named.txt")) && said.contains(U("市区町村名")) && said.contains(U("10")))
-        << said.toStdString();
-    EXPECT_EQ(readFile("named.txt"), QByteArray("earlier"));
+    const std::pair<const char *, const char *> texts[] = {
+        {"東\"|町", "市区町村名：「\"」の直後に「|」か改行があります"},
+        {"東??@@@@@??町", "市区町村名：読み込むと別の文字になる「??@@@@@??」があります"},
+    };
+    for (const auto &[text, why] : texts) {
+        SCOPED_TRACE(text);
+        list({1, 2});
+        lots.SetText(export_list::kShiku, 2, U(text));
+        const QString out = path("named.txt");
+        writeFile("named.txt", "earlier");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("書き出しませんでした"));
+        EXPECT_EQ(ExportAppraisalReports(context(out)), ExportOutcome::Failed);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        const QString said = boxes.calls()[0].prompt;
+        EXPECT_TRUE(said.contains(U("named.txt")) && said.contains(U(why)) && said.contains(U("10")))
+            << said.toStdString();
+        EXPECT_EQ(readFile("named.txt"), QByteArray("earlier"));
+    }
 }
 
 // Every text through the run: a character CP932 cannot hold is named with its lot and item and the earlier file

@@ -19,6 +19,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/BoxLimit.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 #include "support/ZipFixture.h"
@@ -362,14 +363,22 @@ TEST_F(HandoverRunsTest, RefusedKindStopsTheRunBeforeAnythingIsWritten) {
     addRegisterLot(U("A"), 0, 1);
     addCreateRow();
     ctx.kinds = {true, true, false, true, false};
+    // Every kind's file is there: none behind the refused kind is asked about, since nothing will be written.
+    for (const char *name : {"007_h.zip", "007_m.zip", "007_k.zip"})
+        writeFile(U("dest/") + U(name), "old");
     for (const int refused : {0, 1}) {
         refusedKind = refused;
         called.clear();
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+        boxes.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"));
+        if (refused == 1)
+            boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
+        boxes.answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
         COPY_START(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy1 7 東町"), U("copy3 7 東町")}));
+        EXPECT_EQ(boxes.calls().size(), refused == 1 ? 4u : 3u);
+        EXPECT_EQ(called, refused == 1 ? QStringList({U("copy0 7 東町"), U("copy1 7 東町")})
+                                       : QStringList({U("copy0 7 東町")}));
         EXPECT_TRUE(opened.isEmpty());
         EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
     }
@@ -557,7 +566,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     };
     zip(U("007_h.zip"), U("007_h.txt"),
         U("\"SI2027\"|2\r\n") + handoverRegisterLine(U("|"), U("A"), 0, 0, U("略,A|1")) +
-            handoverRegisterLine(U("|"), U("B"), 1, 0, U("略B")));
+            handoverRegisterLine(U("|"), U("B"), 1, 0, U("x()@@@@@()y")));
     zip(U("007_m.zip"), U("007_m.txt"), U("\"SI2027\"|1\r\n") + handoverMemoLine(U("|"), U("B"), 1, 77, 0));
     tag = U("SI2027");
     MsgBoxResponder boxes;
@@ -565,6 +574,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     EXPECT_TRUE(boxes.calls().empty());
     ASSERT_EQ(restore.MaxRows(), 2);
     EXPECT_EQ(restore.GetText(5, 1), U("略,A|1")); // the list shows the text as it will be stored
+    EXPECT_EQ(restore.GetText(5, 2), U("x()@@@@@()y")); // every character as the file holds it
     EXPECT_EQ(restore.GetText(15, 2), U("77"));
     EXPECT_EQ(restore.GetText(9, 2), QString());
 
@@ -650,12 +660,19 @@ TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
          "]は読み込めません。\r\n書庫のファイルの圧縮方法か暗号化の方式に対応していないため展開できません。"},
         {"outside", test::ZipFixtureArchive(path("made.zip"), {{"../007_h.txt", "x"}}, pw.constData()),
          "]は読み込めません。\r\n書庫に展開先のフォルダの外を指す名前があるため展開しません。"},
+        // No retry changes the data, nor the configured password (which passes the check value of about one
+        // archive in 256 packed with another, and is then named as either).
+        {"a byte of the packed entry changed", test::ZipFixtureChanged(whole, 0, 40),
+         "]は読み込めません。\r\n書庫のパスワードが違うか、書庫のファイルのデータが壊れています"},
+        {"another password", test::ZipFixtureArchive(path("made.zip"), {{"007_h.txt", "x"}}, "not-the-password"),
+         "]は読み込めません。\r\n書庫のパスワードが違"},
     };
     for (const auto &c : damaged) {
         SCOPED_TRACE(c.name);
         writeFile(U("src/007_h.zip"), c.bytes);
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("[") + NativeSeparators(path("src/007_h.zip")) + U(c.said));
+        const test::BoxLimit once(1);
         SI_02_GET(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), 1u);
@@ -677,18 +694,27 @@ TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), 2u);
     }
-    // A failure a retry may mend asks the short retry prompt; Cancel ends the listing there.
-    ASSERT_TRUE(WriteZipArchive(path(U("src/007_h.zip")), {{U("007_h.txt"), QString(), QByteArray("x")}},
-                                U("not-the-password"))
-                    .ok());
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U("が発生しました。 継続しますか？"));
+    // A failure a retry may mend asks the short retry prompt: OK once room is made on the disk unpacks the set;
+    // Cancel ends the listing there.
+    const QByteArray set = ToCp932(U("\"SI2027\"|1\r\n") + handoverRegisterLine(U("|"), U("A"), 1, 0, U("略A")));
+    ASSERT_TRUE(WriteZipArchive(path(U("src/007_h.zip")), {{U("007_h.txt"), QString(), set}}, DbPassword2()).ok());
+    ctx.kinds[1] = false;
+    for (const int answer : {vbOK, vbCancel}) {
+        SCOPED_TRACE(answer);
+        SetZipRoomForTests(0);
+        std::vector<MsgBoxCall> asked;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            asked.push_back(call);
+            SetZipRoomForTests(-1);
+            return answer;
+        });
         SI_02_GET(ctx, hooks);
-        EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
-        EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号3が"))); // no blank after 番号
+        SetMsgBoxHandler(previous);
+        SetZipRoomForTests(-1);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].title, U("オープンエラー"));
+        EXPECT_EQ(asked[0].prompt, U("エラー番号8が発生しました。 継続しますか？")); // no blank after 番号
+        EXPECT_EQ(restore.MaxRows(), answer == vbOK ? 1 : 0);
     }
     // No staging folder can be made under a program "folder" that is a file.
     writeFile(U("plain"), "x");

@@ -23,6 +23,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -30,8 +31,10 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/BoxLimit.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "support/ZipFixture.h"
 
 namespace doza::set_round_trip {
 
@@ -374,20 +377,18 @@ TEST_F(HandoverSetRoundTripTest, RefusedTextOfEitherKindKeepsTheWholeOldSet) {
         s->FD_Path[1]->setText(dest);
         s->CSCmdBtn1[9]->click(); // 全ON
         MsgBoxResponder boxes;
-        // Each kind is asked about its old file, then read and checked.
+        // Each kind is asked about its old file, then read and checked; once one is refused the run will write
+        // nothing, and the kinds behind it are not asked about.
         const QString refusal = U("「") + QString::fromLatin1(c.named) + U("」の書式ではそのまま書き出せない");
         const bool registerRefused = QString(c.name) == "register";
         boxes.answer(vbOK, AddBackslash(dest) + U("へ作成しても良いですか？"))
             .answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"));
-        if (registerRefused)
-            boxes.answer(vbOK, refusal);
-        boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
         if (!registerRefused)
-            boxes.answer(vbOK, refusal);
-        boxes.answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+            boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
+        boxes.answer(vbOK, refusal).answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
         s->CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(boxes.calls().size(), 5u);
+        EXPECT_EQ(boxes.calls().size(), registerRefused ? 4u : 5u);
         EXPECT_EQ(QDir(dest).entryList(QDir::Files, QDir::Name), QStringList({U("007_h.zip"), U("007_m.zip")}));
         EXPECT_EQ(bytesOf(dest + U("/007_h.zip")), QByteArray("old register set"));
         EXPECT_EQ(bytesOf(dest + U("/007_m.zip")), QByteArray("old memo set"));
@@ -409,10 +410,10 @@ TEST_F(HandoverSetRoundTripTest, RefusedTextOfEitherKindKeepsTheWholeOldSet) {
     boxes.answer(vbOK, U("へ作成しても良いですか？"))
         .answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"))
         .answer(vbOK, U("「GenkyoMap.txt」の書式ではそのまま書き出せない"))
-        .answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"))
         .answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
     s->CSCmdBtn1[0]->click();
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 4u);
     EXPECT_EQ(bytesOf(dest + U("/007_h.zip")), QByteArray("old register set"));
     EXPECT_EQ(bytesOf(dest + U("/007_m.zip")), QByteArray("old memo set"));
     s->close();
@@ -433,21 +434,75 @@ TEST_F(HandoverSetRoundTripTest, WrongArchivePasswordRestoresNothing) {
             repack(set + U("/007") + QString::fromLatin1(suffix) + U(".zip"), U("not-the-password"));
         s->Check1[2]->click();
         s->Check1[3]->click();
-        // The run: Cancel at the register archive's prompt ends it there, with no other box.
-        boxes.answer(vbOK, U("データを取込します。")).answer(vbCancel, U(" 継続しますか？"));
+        // The run: no retry mends a password other than the configured one. The register archive is named once;
+        // without a register the other kinds are not read, and the run does not claim to be complete.
+        const QString named =
+            U("[") + NativeSeparators(set + U("/007_h.zip")) + U("]は読み込めません。\r\n書庫のパスワードが違");
+        boxes.answer(vbOK, U("データを取込します。"))
+            .answer(vbOK, named)
+            .answer(vbOK, U("メモ価格を読込み出来ません！"))
+            .answer(vbOK, U("参考価格を読込み出来ません！"))
+            .answer(vbOK, U("項目内容を読込み出来ません！"));
+        const test::BoxLimit limit(5);
         s->CSCmdBtn1[1]->click();
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(boxes.calls().size(), 2u);
-        EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+        EXPECT_EQ(boxes.calls().size(), 5u);
         s->close();
     }
     {
-        // Listing: Cancel at the register archive's prompt ends it, with no other box.
+        // Listing: the register archive named once, nothing listed.
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U(" 継続しますか？"));
+        boxes.answer(vbOK, U("007_h.zip]は読み込めません。"));
+        const test::BoxLimit once(1);
         HandoverScreen *s = listed(zip, set, boxes);
         EXPECT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(s->restoreGrid.MaxRows(), 0);
+    }
+    EXPECT_EQ(workFiles(), QStringList());
+}
+
+// One byte changed inside the packed register text of the set: the archive is named once as damaged, the run
+// goes on without a register and claims no completion; no prompt asks again.
+TEST_F(HandoverSetRoundTripTest, ADamagedArchiveIsNamedOnceAndAsksNoRetry) {
+    const Layout zip{"2027 screen, Zip", false, true};
+    fillWorkFile();
+    const QString set = path(U("set"));
+    QDir().mkpath(set);
+    create(zip, set, false);
+    const QString archive = set + U("/007_h.zip");
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(archive, names).ok());
+    ASSERT_EQ(names, QStringList{U("007_h.txt")});
+    QByteArray bytes = bytesOf(archive);
+    bytes[test::ZipFixtureEntryData(bytes, 0) + 60] = char(bytes[test::ZipFixtureEntryData(bytes, 0) + 60] ^ 0x5A);
+    QFile f(archive);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    f.close();
+    openWorkFile(2);
+    const QString damaged = U("[") + NativeSeparators(archive) + U("]は読み込めません。\r\n");
+    {
+        MsgBoxResponder boxes;
+        const test::BoxLimit limit(4);
+        boxes.answer(vbOK, damaged);
+        HandoverScreen *s = listed(zip, set, boxes);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        ASSERT_EQ(s->restoreGrid.MaxRows(), 0);
+        // Rows listed from a good set first, then the run meets the damaged one.
+        s->restoreGrid.SetMaxRows(1);
+        s->restoreGrid.SetText(1, 1, U("1"));
+        boxes.answer(vbOK, U("データを取込します。"))
+            .answer(vbOK, damaged)
+            .answer(vbOK, U("メモ価格を読込み出来ません！"));
+        s->CSCmdBtn1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 4u);
+        for (const MsgBoxCall &call : boxes.calls())
+            EXPECT_FALSE(call.prompt.contains(U("継続しますか"))) << call.prompt.toStdString();
+        for (const int k : {0, 2})
+            EXPECT_TRUE(boxes.calls()[size_t(k)].prompt.contains(U("壊れています")))
+                << boxes.calls()[size_t(k)].prompt.toStdString();
+        s->close();
     }
     EXPECT_EQ(workFiles(), QStringList());
 }

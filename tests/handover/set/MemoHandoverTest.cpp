@@ -19,6 +19,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/BoxLimit.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
@@ -455,6 +456,9 @@ TEST_F(MemoHandoverTest, QuotedOpinionsReadBackOrAreNamedBeforeWriting) {
         {"\"始め", "\"始め", true},   {"中\"間", "中\"間", true},   {"意見 \"", "意見 \"", true},
         {"前\"|後", nullptr, true},   {"前\",後", "前\",後", true}, {"a,b|c", "a,b|c", false},
         {"改\r\n行", "改行", true},   {"CR\r末", "CR末", true},    {"LF\n末", "LF末", true},
+        // The markers other readers put back as the characters they stand for.
+        {"x()@@@@@()y", "x()@@@@@()y", false}, {"x??@@@@@??y", "x??@@@@@??y", false},
+        {"x$$@@@@@$$y", "x$$@@@@@$$y", false}, {"x!!@@@@@!!y", "x!!@@@@@!!y", false},
     };
     const LayoutCase layouts[] = {
         {"2027", 'm', true, false}, {"old, 2027 screen", 'm', false, false}, {"old, old screen", 'm', false, true}};
@@ -674,16 +678,18 @@ TEST_F(MemoHandoverTest, AReferenceLotIsOneUnitAndTheOldReaderStopsOnceAtTheEnd)
     EXPECT_TRUE(rows[19].contains("行価格=200;"));
 }
 
-TEST_F(MemoHandoverTest, AWrongArchivePasswordAsksAndStoresNothing) {
+TEST_F(MemoHandoverTest, AWrongArchivePasswordIsNamedOnceAndStoresNothing) {
     writeFile("ZIPSRC/007_m.txt", ToCp932(QStringLiteral("\"SI2027\"|1\r\n"
                                                          "7|\"東町\"|\"A\"|1|0|5|0|0|0|0|0|\"\"|0|0|0|0|0|0\r\n")));
     ASSERT_TRUE(
         WriteZipArchive(dest + "/007_m.zip", {{"007_m.txt", path("ZIPSRC/007_m.txt"), {}}}, "not-the-password").ok());
     tickRestoreRows({true});
     MsgBoxResponder boxes;
-    boxes.answer(vbCancel, "継続しますか？"); // and the run ends there
-    EXPECT_THROW(SI_03_rest(ctx, 7, ctx.shiku), HandoverGivenUp);
+    boxes.answer(vbOK, "007_m.zip]は読み込めません。\r\n書庫のパスワードが違");
+    const test::BoxLimit once(1);
+    EXPECT_FALSE(SI_03_rest(ctx, 7, ctx.shiku));
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
     EXPECT_FALSE(QFile::exists(memoDb(LotWorkFolder(), MemoPriceDb::M)));
 }
 

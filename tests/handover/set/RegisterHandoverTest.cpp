@@ -3,6 +3,7 @@
 #include "handover/set/RegisterHandoverFixture.h"
 #include <QFileInfo>
 
+#include "support/BoxLimit.h"
 
 namespace doza::test {
 
@@ -72,6 +73,10 @@ TEST_F(RegisterHandoverTest, QuotedTextsReadBackOrAreNamedBeforeWriting) {
         {"前\"|後", nullptr, true},       {"前\",後", "前\",後", true},     {"a,b|c", "a,b|c", false},
         {"改\r\n行", "改行", true},       {"CR\r末", "CR末", true},        {"LF\n末", "LF末", true},
         {"\"", "\"", true},               {"\"\"", "\"\"", true},
+        // The markers other readers put back as the characters they stand for.
+        {"x()@@@@@()y", "x()@@@@@()y", false}, {"x??@@@@@??y", "x??@@@@@??y", false},
+        {"x$$@@@@@$$y", "x$$@@@@@$$y", false}, {"x##@@@@@##y", "x##@@@@@##y", false},
+        {"x!!@@@@@!!y", "x!!@@@@@!!y", false},
     };
     long fileNo = 2;
     for (const auto &k : cases) {
@@ -480,11 +485,13 @@ TEST_F(RegisterHandoverTest, WrongArchivePasswordStoresNothing) {
                                 QStringLiteral("not-the-password"))
                     .ok());
     tickRestore({true});
-    // Cancel at the prompt ends the run there: no further box about the text that was not unpacked.
+    // Named once, with no further box about the text that was not unpacked.
     MsgBoxResponder box;
-    box.answer(vbCancel, U("継続しますか？"));
-    EXPECT_THROW(restore(true), HandoverGivenUp);
+    box.answer(vbOK, U("007_h.zip]は読み込めません。\r\n書庫のパスワードが違"));
+    const test::BoxLimit once(1);
+    restore(true);
     EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(box.calls().size(), 1u);
     EXPECT_FALSE(QFile::exists(registerDb()));
 }
 

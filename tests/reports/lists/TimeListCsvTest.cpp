@@ -66,9 +66,14 @@ TEST_F(TimeListCsvTest, EveryRowAsTextsAndNumbersInShiftJis) {
 TEST_F(TimeListCsvTest, WritesIntoTheFolderRemembersItAndOpensIt) {
     fillRows(1);
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, "完了しました！");
-    ASSERT_TRUE(WriteTimeListCsv(nullptr, out, grid, false));
+    boxes.answer(vbOK, "完了しました！").answer(vbOK, "after");
+    // The box stands over the screen that asked, which so stays in front of the main window.
+    QObject screen;
+    ASSERT_TRUE(WriteTimeListCsv(&screen, out, grid, false));
     EXPECT_EQ(MsgBoxIcon(boxes.calls().at(0).buttons), vbInformation);
+    EXPECT_EQ(boxes.calls().at(0).owner, &screen);
+    EXPECT_EQ(MsgBox(QStringLiteral("after"), vbOKOnly), int(vbOK)); // the next box of another screen: no owner
+    EXPECT_EQ(boxes.calls().at(1).owner, nullptr);
     EXPECT_TRUE(QFile::exists(target()));
     EXPECT_FALSE(QFile::exists(QDir(WorkFolderPath()).filePath(kCsvFileName))); // the work copy is in the trash
     EXPECT_EQ(LastTimeListCsvFolder(), out);

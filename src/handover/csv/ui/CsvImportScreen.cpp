@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "common/CsvReader.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
@@ -27,6 +26,7 @@
 #include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/csv/CsvImportReport.h"
 #include "handover/csv/ui/CsvCodeInputs.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
@@ -271,20 +271,23 @@ void CsvImportScreen::LoadSourceColumns() {
     m_spd1.SetReDraw(false);
     m_spd1.SetMaxRows(0);
     m_loadedPath = path;
+    QString refused;
     try {
-        ClsCsvReader reader;
-        if (reader.OpenStream(path)) {
-            const QStringList fields = reader.ReadLine().Fields();
-            for (int k = 0; k < fields.size(); ++k) {
-                m_spd1.SetMaxRows(k + 1);
-                m_spd1.SetText(1, k + 1, QString::number(k + 1));
-                m_spd1.SetText(2, k + 1, fields[k]);
-            }
+        const QStringList fields = ReadCsvFirstRecord(path);
+        for (int k = 0; k < fields.size(); ++k) {
+            m_spd1.SetMaxRows(k + 1);
+            m_spd1.SetText(1, k + 1, QString::number(k + 1));
+            m_spd1.SetText(2, k + 1, fields[k]);
         }
+    } catch (const CsvFileRefused &e) {
+        // An empty list alone would leave the user with the run's "必須項目" refusal and no word of the file.
+        refused = e.message;
     } catch (...) {
         // The rows filled so far stay.
     }
     m_spd1.SetReDraw(true);
+    if (!refused.isEmpty())
+        MsgBox(refused, vbExclamation);
 }
 
 bool CsvImportScreen::ChooseCsvFile() {
@@ -304,7 +307,8 @@ bool CsvImportScreen::ChooseCsvFile() {
 
 void CsvImportScreen::TakeTypedCsvPath() {
     const QString path = Trim(imTxt0->text());
-    if (path == m_loadedPath)
+    // The input loses the focus as the screen closes: no file to list then.
+    if (path == m_loadedPath || m_closing)
         return;
     if (path.isEmpty() || !FileExists(path)) {
         m_loadedPath = path;

@@ -70,34 +70,6 @@ QString areaDivision(const QString &v) {
     return QStringLiteral(u"その他");
 }
 
-QString useDistrictCode(const QString &v) {
-    if (v.isEmpty())
-        return v;
-    static const struct {
-        const char16_t *code;
-        const char16_t *forms[2];
-    } districts[] = {
-        {u"１低専", {u"第一種低層住居専用地域", u"第１種低層住居専用地域"}},
-        {u"２低専", {u"第二種低層住居専用地域", u"第２種低層住居専用地域"}},
-        {u"１中専", {u"第一種中高層住居専用地域", u"第１種中高層住居専用地域"}},
-        {u"２中専", {u"第二種中高層住居専用地域", u"第２種中高層住居専用地域"}},
-        {u"１住居", {u"第一種住居地域", u"第１種住居地域"}},
-        {u"２住居", {u"第二種住居地域", u"第２種住居地域"}},
-        {u"準住居", {u"準住居地域", nullptr}},
-        {u"近商", {u"近隣商業地域", nullptr}},
-        {u"商業", {u"商業地域", nullptr}},
-        {u"準工", {u"準工業地域", nullptr}},
-        {u"工業", {u"工業地域", nullptr}},
-        {u"工専", {u"工業専用地域", nullptr}},
-        {u"田園住", {u"田園住居地域", nullptr}},
-    };
-    for (const auto &d : districts)
-        if (v == QStringView(d.code) || (d.forms[0] && v == QStringView(d.forms[0])) ||
-            (d.forms[1] && v == QStringView(d.forms[1])))
-            return QString::fromUtf16(d.code);
-    return QStringLiteral(u"その他");
-}
-
 QString wholeOrEmpty(double v) {
     return v == 0 ? QString() : VbFormat(v, QStringLiteral("0"));
 }
@@ -256,7 +228,7 @@ void FillColumns_Case(TokyoOutputFill &fill, int firstCol, int row, const LotKey
         cell(61, hv(u"セットバック"));
         number(62, 3, 11, "#,##0.00");
         cell(63, areaDivision(hv(u"区域区分")));
-        cell(64, useDistrictCode(hv(u"主たる用途地域")));
+        cell(64, TokyoUseDistrictAbbrev(hv(u"主たる用途地域")));
         number(65, 3, 18, "0");
         grid.CellValue(outside(557 + caseIndex), row, VbFormat(val(3, 19), QStringLiteral("0")));
         number(66, 3, 20, "0");

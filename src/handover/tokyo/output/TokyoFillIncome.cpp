@@ -15,35 +15,6 @@ namespace doza {
 
 namespace {
 
-// The short form of a use district the file takes; an empty value stays empty.
-QString UseDistrictAbbrev(const QString &value) {
-    static const struct {
-        const char16_t *forms[3];
-        const char16_t *abbrev;
-    } table[] = {
-        {{u"第一種低層住居専用地域", u"第１種低層住居専用地域", u"１低専"}, u"１低専"},
-        {{u"第二種低層住居専用地域", u"第２種低層住居専用地域", u"２低専"}, u"２低専"},
-        {{u"第一種中高層住居専用地域", u"第１種中高層住居専用地域", u"１中専"}, u"１中専"},
-        {{u"第二種中高層住居専用地域", u"第２種中高層住居専用地域", u"２中専"}, u"２中専"},
-        {{u"第一種住居地域", u"第１種住居地域", u"１住居"}, u"１住居"},
-        {{u"第二種住居地域", u"第２種住居地域", u"２住居"}, u"２住居"},
-        {{u"準住居地域", u"準住居", nullptr}, u"準住居"},
-        {{u"近隣商業地域", u"近商", nullptr}, u"近商"},
-        {{u"商業地域", u"商業", nullptr}, u"商業"},
-        {{u"準工業地域", u"準工", nullptr}, u"準工"},
-        {{u"工業地域", u"工業", nullptr}, u"工業"},
-        {{u"工業専用地域", u"工専", nullptr}, u"工専"},
-        {{u"田園住居地域", u"田園住", nullptr}, u"田園住"},
-    };
-    if (value.isEmpty())
-        return value;
-    for (const auto &row : table)
-        for (const char16_t *form : row.forms)
-            if (form && value == QStringView(form))
-                return QString::fromUtf16(row.abbrev);
-    return QStringLiteral("その他");
-}
-
 // Copies the direct-method case into the row.
 class DirectCaseCopy {
 public:
@@ -94,7 +65,7 @@ void DirectCaseCopy::Run() {
     PutPattern(355, V(1, 15), "0");
     PutPattern(356, V(1, 16), "0");
     PutPattern(357, Num(QStringLiteral("rivuvi特例容積率")), "0");
-    PutText(358, UseDistrictAbbrev(Text(QStringLiteral("用途地域"))));
+    PutText(358, TokyoUseDistrictAbbrev(Text(QStringLiteral("用途地域"))));
     QString fire = Text(QStringLiteral("防火区分"));
     if (fire == QStringLiteral("準防"))
         fire = QStringLiteral("準防火");

@@ -46,28 +46,8 @@ QString areaDivision(const QString &v) {
 QString useDistrict(const QString &v) {
     if (v.isEmpty())
         return v;
-    static const struct {
-        const char16_t *forms[3];
-    } districts[] = {
-        {{u"第一種低層住居専用地域", u"第１種低層住居専用地域", u"１低専"}},
-        {{u"第二種低層住居専用地域", u"第２種低層住居専用地域", u"２低専"}},
-        {{u"第一種中高層住居専用地域", u"第１種中高層住居専用地域", u"１中専"}},
-        {{u"第二種中高層住居専用地域", u"第２種中高層住居専用地域", u"２中専"}},
-        {{u"第一種住居地域", u"第１種住居地域", u"１住居"}},
-        {{u"第二種住居地域", u"第２種住居地域", u"２住居"}},
-        {{u"準住居地域", u"準住居", nullptr}},
-        {{u"近隣商業地域", u"近商", nullptr}},
-        {{u"商業地域", u"商業", nullptr}},
-        {{u"準工業地域", u"準工", nullptr}},
-        {{u"工業地域", u"工業", nullptr}},
-        {{u"工業専用地域", u"工専", nullptr}},
-        {{u"田園住居地域", u"田園住", nullptr}},
-    };
-    for (const auto &d : districts)
-        for (const char16_t *f : d.forms)
-            if (f && v == QStringView(f))
-                return QString::fromUtf16(d.forms[0]);
-    return QStringLiteral(u"用途地域指定なし");
+    const std::optional<TokyoUseDistrict> d = FindTokyoUseDistrict(v);
+    return d ? d->full : QStringLiteral(u"用途地域指定なし");
 }
 
 QString shape(const QString &v) {

@@ -6,6 +6,7 @@
 #include "grid/ClaSpread.h"
 #include "handover/tokyo/TokyoKey.h"
 #include "platform/db/DbCore.h"
+#include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"
@@ -254,6 +255,40 @@ void Set_Hyojunkomoku(FactorItemArrays &items, const QString &workPath, const QS
             items.gaszYouHikakuHouhou[size_t(n)] = Nz_Str(rs.Value(QStringLiteral("比準方法")));
         }
     });
+}
+
+std::optional<TokyoUseDistrict> FindTokyoUseDistrict(const QString &value) {
+    static const struct {
+        const char16_t *forms[3]; // the full name first, the short form last
+    } districts[] = {
+        {{u"第一種低層住居専用地域", u"第１種低層住居専用地域", u"１低専"}},
+        {{u"第二種低層住居専用地域", u"第２種低層住居専用地域", u"２低専"}},
+        {{u"第一種中高層住居専用地域", u"第１種中高層住居専用地域", u"１中専"}},
+        {{u"第二種中高層住居専用地域", u"第２種中高層住居専用地域", u"２中専"}},
+        {{u"第一種住居地域", u"第１種住居地域", u"１住居"}},
+        {{u"第二種住居地域", u"第２種住居地域", u"２住居"}},
+        {{u"準住居地域", nullptr, u"準住居"}},
+        {{u"近隣商業地域", nullptr, u"近商"}},
+        {{u"商業地域", nullptr, u"商業"}},
+        {{u"準工業地域", nullptr, u"準工"}},
+        {{u"工業地域", nullptr, u"工業"}},
+        {{u"工業専用地域", nullptr, u"工専"}},
+        {{u"田園住居地域", nullptr, u"田園住"}},
+    };
+    // The register keeps what was typed or distributed: "1住居" is "１住居".
+    const QString wide = ToWide(value);
+    for (const auto &d : districts)
+        for (const char16_t *f : d.forms)
+            if (f && wide == QStringView(f))
+                return TokyoUseDistrict{QString::fromUtf16(d.forms[0]), QString::fromUtf16(d.forms[2])};
+    return std::nullopt;
+}
+
+QString TokyoUseDistrictAbbrev(const QString &value) {
+    if (value.isEmpty())
+        return value;
+    const std::optional<TokyoUseDistrict> d = FindTokyoUseDistrict(value);
+    return d ? d->abbrev : QStringLiteral(u"その他");
 }
 
 } // namespace doza

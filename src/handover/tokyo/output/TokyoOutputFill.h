@@ -114,6 +114,15 @@ QString Get_LotYotoKubun(const QString &workPath, const LotKey &key);
 void Set_Hyojunkomoku(FactorItemArrays &items, const QString &workPath, const QString &useDistrict,
                       const QString &styleName);
 
+// The use district a register or a case names, in full ("第一種住居地域", "第１種住居地域") or short ("１住居"),
+// compared with its digits in either width: its full name and its short form; nothing when it names none.
+struct TokyoUseDistrict {
+    QString full, abbrev;
+};
+std::optional<TokyoUseDistrict> FindTokyoUseDistrict(const QString &value);
+// The short form of a use district the file takes, "その他" for a value that names none; empty stays empty.
+QString TokyoUseDistrictAbbrev(const QString &value);
+
 // The column fillers, each filling the block of one row that starts at firstCol.
 void FillColumns_Report(TokyoOutputFill &fill, int firstCol, int row, const LotKey &key);              // 2–55
 void FillColumns_Approaches(TokyoOutputFill &fill, int firstCol, int row, const LotKey &key);          // 56–108

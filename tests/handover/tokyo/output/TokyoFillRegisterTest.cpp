@@ -169,6 +169,9 @@ TEST_F(TokyoFillRegisterTest, CodeTablesOfTheRegisterWordings) {
         {"用途地域", "２中専", 228, "第二種中高層住居専用地域"},
         {"用途地域", "田園住", 228, "田園住居地域"},
         {"用途地域", "市街化調整区域", 228, "用途地域指定なし"},
+        // A value distributed or typed with half-width digits names the same district.
+        {"用途地域", "1住居", 228, "第一種住居地域"},
+        {"用途地域", "第2種中高層住居専用地域", 228, "第二種中高層住居専用地域"},
         {"用途地域", "", 228, ""},
         {"防火規制", "防火地域", 233, "防火"},
         {"防火規制", "無指定", 233, "無"},
