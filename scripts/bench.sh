@@ -3,7 +3,8 @@
 #   path | goal | wall | processor | met?
 # Usage: bash scripts/bench.sh [--runs N] [--no-build] [bench_name ...]
 # With several runs the table holds each ratio's median and, in brackets, its lowest and highest. Each run's
-# output is kept in build/bench-logs/. Not part of CI: the figures need a quiet machine.
+# output is kept in build/bench-logs/ (DOZA_BENCH_LOGS names another folder, so that several runs can go side by
+# side). Not part of CI: the figures need a quiet machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=1
@@ -34,7 +35,7 @@ for n in "${names[@]}"; do
   fi
 done
 
-logs=build/bench-logs
+logs="${DOZA_BENCH_LOGS:-build/bench-logs}"
 mkdir -p "$logs"
 rows="$logs/ratios.tsv"
 : >"$rows"
@@ -46,7 +47,7 @@ for r in $(seq 1 "$runs"); do
     if "build/$n" --benchmark_color=false >"$log" 2>"$logs/$n.$r.err"; then rc=0; else rc=$?; fi
     # Every ratio line: "ratio <what>: <w> wall, <p> processor (goal <g>)", or the older "ratio <what> = <w> (goal <g>)",
     # the form of the peak-memory lines ("… per 1,000 rows read, MB = <m>"), whose figure goes in the wall column.
-    awk -v bench="$n" -v rc="$rc" '
+    awk -v bench="$n" -v rc="$rc" -v logs="$logs" '
       function out(what, w, p, g) { printf "%s: %s\t%s\t%s\t%s\n", bench, what, g, w, p; found = 1 }
       { gsub(/\033\[[0-9;]*m/, "") }
       /^ratio / {
@@ -61,7 +62,7 @@ for r in $(seq 1 "$runs"); do
           out(what, f[1], "-", g)
         }
       }
-      END { if (rc != 0) printf "%s: FAILED (exit %s, see build/bench-logs/%s.*.err)\t-\t-\t-\n", bench, rc, bench }
+      END { if (rc != 0) printf "%s: FAILED (exit %s, see %s/%s.*.err)\t-\t-\t-\n", bench, rc, logs, bench }
     ' "$log" >>"$rows"
   done
 done
