@@ -43,10 +43,11 @@ int FileErrorNumber(int platformErrno) {
     }
 }
 
-bool AskFileErrorRetry(int number, const QString &title, bool questionIcon) {
+bool AskFileErrorRetry(int number, const QString &title, bool questionIcon, bool blankBeforeNumber) {
     Beep();
     const QString what = number == 71 ? U("ディスクがセットされていません！")
-                                      : U("エラー番号") + U(" ") + QString::number(number) + U("が発生しました。");
+                                      : U("エラー番号") + (blankBeforeNumber ? U(" ") : QString()) +
+                                            QString::number(number) + U("が発生しました。");
     return MsgBox(what + U(" 継続しますか？"), vbOKCancel | (questionIcon ? vbQuestion : 0), title) == vbOK;
 }
 

@@ -25,9 +25,10 @@ struct RunHooks {
 // 57 device I/O, 58 exists, 61 disk full, 68 device not ready, 70 permission or write protection,
 // 71 no medium, 75 path access, 76 path not found; any other failure 75.
 int FileErrorNumber(int platformErrno);
-// The beep and the OK/Cancel question "エラー番号 n が発生しました。 継続しますか？" (for 71 "ディスクがセット
-// されていません！ 継続しますか？") titled title; true for OK, which repeats the failing step.
-bool AskFileErrorRetry(int number, const QString &title, bool questionIcon = true);
+// The beep and the OK/Cancel question "エラー番号 nが発生しました。 継続しますか？" (for 71 "ディスクがセット
+// されていません！ 継続しますか？") titled title; true for OK, which repeats the failing step. The steps that
+// print the number as VB's Str does put a blank before it; the others write it straight after "エラー番号".
+bool AskFileErrorRetry(int number, const QString &title, bool questionIcon = true, bool blankBeforeNumber = true);
 // The error number of a copy's destination folder: 0 when it is there, 71 when it is missing (a medium taken
 // out; the copy would make the folder anew), else the number of the failure to look it up.
 int DestinationFolderError(const QString &destination);

@@ -205,7 +205,8 @@ bool UnpackPublicArchive(const QString &archive, const QString &folder) {
         case ZipErrorKind::NoRoom:
         case ZipErrorKind::Io: {
             NormalCursor normal;
-            if (AskFileErrorRetry(r.kind == ZipErrorKind::NoRoom ? 61 : 57, openTitle()))
+            // The unpacking's prompt joins the number to "エラー番号"; the copy steps' prompt puts a blank before it.
+            if (AskFileErrorRetry(r.kind == ZipErrorKind::NoRoom ? 61 : 57, openTitle(), true, false))
                 continue;
             return false;
         }

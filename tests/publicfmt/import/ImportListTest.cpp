@@ -219,6 +219,24 @@ TEST_F(PubImportListTest, AMasterThatFailsAsksAgainAndCancelEndsTheReading) {
     EXPECT_TRUE(whole.complete);
 }
 
+TEST_F(PubImportListTest, AnUnpackingThatFailsAsksInTheUnpackingsOwnWords) {
+    // The unpacking's prompt writes the number straight after "エラー番号", where the copy steps put a blank.
+    const QString a = archive("dl/KOTEI_2026.ptf", t01Text({{"A", 1, "13", "101", "12"}}));
+    SetZipRoomForTests(1);
+    MsgBoxResponder box;
+    box.answer(vbOK);
+    box.answer(vbCancel);
+    EXPECT_FALSE(UnpackPublicArchive(a, path("TMP")));
+    SetZipRoomForTests(-1);
+    ASSERT_TRUE(box.allAnswered());
+    ASSERT_EQ(box.calls().size(), 2u);
+    for (const MsgBoxCall &call : box.calls()) {
+        EXPECT_EQ(call.prompt, U("エラー番号61が発生しました。 継続しますか？"));
+        EXPECT_EQ(call.title, U("オープンエラー"));
+        EXPECT_EQ(call.buttons, vbOKCancel | vbQuestion);
+    }
+}
+
 TEST_F(PubImportListTest, UnregisteredNumbersListTenThenOthersAndCountEachOnce) {
     UnregisteredEvaluators u;
     for (int n : {1, 2, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11})
