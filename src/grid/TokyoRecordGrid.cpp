@@ -51,6 +51,11 @@ bool ClsTokyoFmt2027::FileSpreadToKyo(ClaSpread &spd, const QString &path, bool 
     try {
         GridRedrawOff quiet(spd.Spd);
         spd.Spd->SetMaxRows(0);
+        // A number of the file keeps what its column does not show, so that the lot is taken as the file
+        // carries it.
+        for (int i = 1; i <= DataCnt(); ++i)
+            if (!Column(i).isText())
+                spd.Spd->SetTypeFloatKeepsDigits(GridBlock(i + startColNo_ - 1, kGridAll), true);
         for (;;) {
             // A line that cannot be read assigns nothing: its row must not repeat the line before.
             ClearData();

@@ -276,6 +276,9 @@ void BulkInput::SetupBulkGrid() {
             g.SetTypeFloatMin(all, c.min);
             g.SetTypeFloatDecimalPlaces(all, places);
             g.SetTypeFloatSeparator(all, c.separator);
+            // A changed row writes all its numbers back: each as the register holds it, the cell only rounding
+            // what it shows.
+            g.SetTypeFloatKeepsDigits(all, true);
             break;
         }
         case BulkCell::Text:

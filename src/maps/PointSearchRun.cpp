@@ -118,6 +118,9 @@ void SetupResultGrid(GridModel &g) {
         g.SetCellType(GridBlock(c, -1), kCellTypeFloat);
         g.SetTypeFloatDecimalPlaces(GridBlock(c, -1), c == PointCol::Lat || c == PointCol::Lon ? 7 : 0);
     }
+    // A distance below 50 m keeps its decimals (RoundTwoDigits), and the caller reads it back from the cell.
+    for (int c : {PointCol::Road, PointCol::Straight})
+        g.SetTypeFloatKeepsDigits(GridBlock(c, -1), true);
     g.SetLock(GridBlock(-1, -1), true);
     g.SetProtect(true);
     // Buttons of a locked cell do not click.

@@ -240,6 +240,26 @@ TEST_F(BulkInputTest, LeavingSavesOnlyTheChangedRowsAndMakesTheirSubRecord) {
     EXPECT_EQ(subRows(), 2); // B's new sentences row beside A's
 }
 
+// A changed row writes every number of the lot back: those the cells show rounded (a frontage of 12.35 m shown
+// with one decimal, an area of three decimals) go back as the register held them.
+TEST_F(BulkInputTest, AChangedRowWritesItsNumbersBackAsStoredNotAsShown) {
+    {
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        db.Execute(U("UPDATE 主テーブル SET 標準間口 = 12.35, 地積 = 165.255 WHERE 標準宅地番号 = 'B'"));
+    }
+    BulkInput b;
+    open(b);
+    const int bRow = rowOf(b, "B");
+    EXPECT_EQ(b.grid().DisplayText(128, bRow), QStringLiteral("12.4"));
+    EXPECT_EQ(b.grid().DisplayText(33, bRow), QStringLiteral("165.26"));
+    type(b, 32, bRow, U("山田"));
+    MsgBoxResponder none;
+    b.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_EQ(mainField("B", "所有者名").toString(), U("山田"));
+    EXPECT_DOUBLE_EQ(mainField("B", "標準間口").toDouble(), 12.35);
+    EXPECT_DOUBLE_EQ(mainField("B", "地積").toDouble(), 165.255);
+}
+
 TEST_F(BulkInputTest, LeavingWithoutChangeOrDecliningTheQuestionWritesNothing) {
     {
         BulkInput b;

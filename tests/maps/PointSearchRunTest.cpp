@@ -240,6 +240,18 @@ TEST_F(PointSearchRunTest, WebStationsMergeIntoTheUsersPointsAndRowsAreMeasuredA
     EXPECT_TRUE(pages.last().contains(U("~jirei/QvMap/routeMap.php?dlgFlg=0&zoomLv=12&lon1=130.8820000")));
 }
 
+// Distances below 50 m keep their decimals through RoundTwoDigits, and the caller reads them back from the
+// grid: the whole-metre cells only show them rounded.
+TEST_F(PointSearchRunTest, ShortDistancesKeepTheirDecimalsForTheCaller) {
+    answer[0] = {near("小倉", "ＪＲ鹿児島本線", "", 33.8867, 130.8827, 12.34, 43.75)};
+    ASSERT_TRUE(run.RunSearch());
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.DisplayText(PointCol::Straight, 1), U("12"));
+    EXPECT_EQ(grid.DisplayText(PointCol::Road, 1), U("44"));
+    EXPECT_EQ(grid.GetText(PointCol::Straight, 1), U("12.34"));
+    EXPECT_EQ(grid.GetText(PointCol::Road, 1), U("43.75"));
+}
+
 // A point file the search cannot read is reported, not taken as holding no points.
 TEST_F(PointSearchRunTest, AnUnreadablePointFileEndsTheSearchWithTheErrorBox) {
     Database db = Database::CreateDatabase(PointMapFolder() + U("/DATA/PM_001.MDB"));

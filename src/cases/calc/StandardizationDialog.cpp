@@ -106,6 +106,7 @@ void StandardizationDialogModel::buildGrid() {
         grid.SetTypeFloatDecimalPlaces(GridBlock(col, 2, col, kRows), 1);
         grid.SetTypeFloatMin(GridBlock(col, 2, col, kRows), -999.9);
         grid.SetTypeFloatMax(GridBlock(col, 2, col, kRows), 999.9);
+        grid.SetTypeFloatKeepsDigits(GridBlock(col, 2, col, kRows), true);
     }
     setNumber(Difference, 2, 100);
     setNumber(TableDifference, 2, 100);
@@ -125,6 +126,9 @@ void StandardizationDialogModel::buildGrid() {
     grid.SetTypeFloatDecimalPlaces(widths, 1);
     grid.SetTypeFloatMin(widths, -999.0);
     grid.SetTypeFloatMax(widths, 999.0);
+    // The card's widths and differences are looked up and written back as the card holds them; the cells show
+    // one decimal.
+    grid.SetTypeFloatKeepsDigits(widths, true);
     grid.SetLock(widths, false);
     grid.SetLock(GridBlock(Standard, 1), false);
 }

@@ -48,6 +48,8 @@ TimeRateTableRecord::TimeRateTableRecord() {
         rates.SetTypeFloatMin(b, -999.99);
         rates.SetTypeFloatMax(b, 999.99);
         rates.SetTypeHAlign(b, 1);
+        // A rate read from the table or an exchange file keeps its decimals; the cell shows two.
+        rates.SetTypeFloatKeepsDigits(b, true);
     }
     rates.SetText(1, 0, QStringLiteral("地　域　名"));
     rates.SetText(2, 0, QStringLiteral("年間変動率"));

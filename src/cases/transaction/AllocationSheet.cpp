@@ -204,6 +204,9 @@ void AllocationSheet::layOut() {
             break;
         }
         s.SetupCellTypeFloat(kValueCol, row, 1, CStr(d.max), CStr(d.min), d.places, false, true);
+        // An area of the card is computed with as the card holds it; the cell shows two decimals.
+        if (d.kind == Kind::Card)
+            m_grid.SetTypeFloatKeepsDigits(GridBlock(kValueCol, row), true);
         const bool entered = d.kind == Kind::In || d.kind == Kind::InCalc || d.kind == Kind::InRed;
         s.CellLock(kValueCol, row, !entered);
         s.CellBackColor(kValueCol, row, entered ? kSarInputBack : (result ? kSarResultBack : kSarWhite));

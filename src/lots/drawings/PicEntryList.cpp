@@ -102,6 +102,8 @@ void PicEntry_SetupGrid(GridModel &grid) {
             grid.SetTypeFloatMax(all, c.max);
             grid.SetTypeFloatMin(all, 0);
             grid.SetTypeFloatDecimalPlaces(all, c.decimals);
+            // The register's figures go into the drawing record as the register holds them.
+            grid.SetTypeFloatKeepsDigits(all, true);
         } else {
             grid.SetCellType(all, kCellTypeEdit);
             if (c.maxLen > 0)

@@ -139,6 +139,34 @@ TEST_F(SI_UT_002Test, StatusLineAreaOfTheRurStyleAndNoMenuFromThePrintEntry) {
     EXPECT_EQ(menuShown, 0);
 }
 
+// The list shows a rate with one decimal and an area with two, but checks the figures as stored: a 個性率 of
+// 100.04 is no rounded rate, and 500,000 is the total of 50,000 × 10.005 ㎡ (500,250), not of the 10.01 ㎡
+// shown (501,000 after the total's rounding).
+TEST_F(SI_UT_002Test, ChecksTheStoredFiguresNotTheirRoundedCells) {
+    {
+        Database db = Database::OpenDatabase(registerFile());
+        db.Execute("UPDATE 主テーブル SET 地積 = 10.005 WHERE 標準宅地番号 = 'B'");
+    }
+    {
+        Database db = Database::OpenDatabase(file("SI_00.MDB"));
+        db.Execute("UPDATE 主テーブル SET 総額 = 500000 WHERE 標準宅地番号 = 'B'");
+        db.Execute("UPDATE 主テーブル SET 個性率 = 100.04 WHERE 標準宅地番号 = 'A' AND 標準宅地番号１ = 0");
+    }
+    MsgBoxResponder r;
+    QPointer<SI_UT_002> f = open();
+    GridModel &list = f->priceList();
+    EXPECT_EQ(list.DisplayText(Area, 1), "10.01");
+    EXPECT_EQ(list.DisplayText(Individuality, 2), "100.0");
+    r.answer(vbOK, "3件のデータをチェックしました。");
+    f->CSCmdBtn1[5]->click();
+    EXPECT_TRUE(r.allAnswered());
+    const QStringList messages = column(f->checkList(), 1);
+    EXPECT_TRUE(messages.contains("A－ 個性率 100.0 → 100.0")) << messages.join('|').toStdString();
+    for (const QString &m : messages)
+        EXPECT_FALSE(m.startsWith("B－")) << m.toStdString();
+    EXPECT_EQ(list.BackColor(Individuality, 2), kPriceCheckMark);
+}
+
 // The check list's one column has no title: neither a text nor a column letter.
 TEST_F(SI_UT_002Test, TheCheckListsColumnHasNoTitle) {
     QPointer<SI_UT_002> f = open();

@@ -191,6 +191,20 @@ TEST_F(StandardizationDialogTest, ClosingWritesTheUseDistrictAndStandardWidthBac
     EXPECT_EQ(card.number("ImN_T01_2", 0), 10); // the case's width is the dialog's own
 }
 
+// The widths show one decimal but the dialog looks up and writes back the card's own figures: opening and
+// closing leaves a standard width of 6.25 m as it was.
+TEST_F(StandardizationDialogTest, WidthsKeepTheCardsDecimalsThroughTheDialog) {
+    card.setNumber("ImN_T01_2", 0, 9.96);
+    card.setNumber("ImN_T01_4", 23, 6.25);
+    M m;
+    m.Open(card);
+    EXPECT_EQ(m.grid.DisplayText(M::Case, 4), "10.0");
+    EXPECT_EQ(m.grid.GetText(M::Case, 4), "9.96");
+    EXPECT_EQ(m.grid.DisplayText(M::Standard, 4), "6.3");
+    m.PUT_SI_T01(card);
+    EXPECT_EQ(card.number("ImN_T01_4", 23), 6.25);
+}
+
 TEST_F(StandardizationDialogTest, ComparisonTableRequestSetsTheKeyAndRecomputesOnReturn) {
     card.setText("Cmb_T01_4", 0, QString());
     M m;

@@ -140,6 +140,11 @@ TEST_F(RateExchangeTest, RestorePlacesRowsByAreaName) {
     EXPECT_EQ(t.rates.GetText(1, 4), U("新"));       // appended, then overwritten by the second
     EXPECT_EQ(t.rates.GetText(3, 4), "0.3");
     EXPECT_EQ(t.LastDataRow(), 4);
+    // A rate of the file is taken whole; the cell only shows two decimals.
+    EXPECT_EQ(RestoreTimeRateRows(t.rates, {{U("甲"), 1.505, 0.125}}), 1);
+    EXPECT_EQ(t.rates.GetText(2, 1), "1.505");
+    EXPECT_EQ(t.rates.GetText(3, 1), "0.125");
+    EXPECT_EQ(t.rates.DisplayText(3, 1), "0.13");
 
     t.rates.SetText(1, kTimeRateRows, U("末尾"));
     EXPECT_EQ(RestoreTimeRateRows(t.rates, {{U("もう一つ"), 1, 1}}), 0);

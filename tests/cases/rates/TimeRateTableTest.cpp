@@ -144,7 +144,7 @@ TEST_F(TimeRateTableTest, PriceYearOfTheTitleRecordIsChecked) {
                            "(1)所在及び地番の画面右上のKeyの価格年を確認してください。"));
 }
 
-// The grid's headings; rates keep two decimals.
+// The grid's headings; rates show two decimals and keep what they were given.
 TEST_F(TimeRateTableTest, GridHeadingsAndTheRangeOfTypedRates) {
     TimeRateTableRecord t;
     EXPECT_EQ(t.rates.GetText(1, 0), U("地　域　名"));
@@ -154,11 +154,41 @@ TEST_F(TimeRateTableTest, GridHeadingsAndTheRangeOfTypedRates) {
     const struct {
         const char *typed;
         const char *kept;
-    } cases[] = {{"999.99", "999.99"}, {"-999.99", "-999.99"}, {"0.125", "0.13"}};
+        const char *shown;
+    } cases[] = {{"999.99", "999.99", "999.99"}, {"-999.99", "-999.99", "-999.99"}, {"0.125", "0.125", "0.13"}};
     for (const auto &c : cases) {
         t.rates.SetTextFromUser(3, 1, U(c.typed));
         EXPECT_EQ(t.rates.GetText(3, 1), U(c.kept)) << c.typed;
+        EXPECT_EQ(t.rates.DisplayText(3, 1), U(c.shown)) << c.typed;
     }
+}
+
+// A rate of the table with more decimals than the grid shows (a table or an exchange file written elsewhere) is
+// adopted, computed with and stored as it is: 8 months at 0.115 give 100.9, not the 101.0 of the 0.12 shown.
+TEST_F(TimeRateTableTest, ARateIsAdoptedAndKeptWithTheDecimalsTheCellDoesNotShow) {
+    {
+        TimeRateTableRecord t;
+        open(t);
+        t.Close();
+    }
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, work("KAN_JITEN.MDB")));
+        db.Execute(U("UPDATE 時点修正率表 SET 地域名 = '甲', 年間 = 1.505, 月率 = 0.115 WHERE 行 = 1"));
+        DB_Close(db);
+    }
+    TimeRateTableRecord t;
+    open(t);
+    EXPECT_EQ(t.rates.DisplayText(3, 1), "0.12");
+    t.AdoptRow(3, 1);
+    EXPECT_EQ(t.ImNumber1[6], 0.115);
+    EXPECT_EQ(t.ImNumber1[8], 100.9);
+    t.Close();
+    Database db;
+    ASSERT_TRUE(DB_Open(db, work("KAN_JITEN.MDB")));
+    EXPECT_EQ(Nz_Num(db.OpenRecordset(U("SELECT 月率 FROM 時点修正率表 WHERE 行 = 1")).Value(0)), 0.115);
+    EXPECT_EQ(Nz_Num(db.OpenRecordset(U("SELECT 年間 FROM 時点修正率表 WHERE 行 = 1")).Value(0)), 1.505);
+    DB_Close(db);
 }
 
 TEST_F(TimeRateTableTest, RowCommandsAskAndAdoptingTakesTheMonthlyRate) {

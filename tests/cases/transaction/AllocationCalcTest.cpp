@@ -234,6 +234,30 @@ TEST_F(AllocationCalcTest, EditedRowsRecomputeTheirOwnItemsFirst) {
     EXPECT_EQ(s.grid().GetText(4, 39), U("円           【３次】 ［9］-［10］"));
 }
 
+// The areas taken from the card show two decimals but the sheet computes with the card's figures: a land price
+// of 30,000,000 over 150.125 ㎡ is 199,833 per ㎡ (over the 150.13 shown it would be 199,827).
+TEST_F(AllocationCalcTest, CardAreasKeepTheirDecimals) {
+    CardBuffer card;
+    card.setNumber("SSOption_T01_1", 1, 1);
+    card.setNumber("ImN_T01_1", 9, 160.125);
+    card.setNumber("ImN_T01_1", 10, 10);
+    card.setNumber("ImN_T01_1", 21, 100.005);
+    AllocationSheet s;
+    prepare(s);
+    s.GET_SI_T01(card);
+    EXPECT_EQ(s.grid().DisplayText(AllocationSheet::kValueCol, 2), "150.13");
+    EXPECT_EQ(s.Num(2), 150.125);
+    EXPECT_EQ(s.Num(35), 100.005);
+    s.SetNum(3, 30000000);
+    RecalcAfterEdit(s, 3);
+    EXPECT_EQ(s.Num(4), 199833);
+    s.SetNum(13, 10000000);
+    s.SetChoice(33, U("手入力"));
+    s.SetNum(33, 100);
+    Keisan_SAR(s);
+    EXPECT_EQ(s.Num(36), 99995); // 10,000,000 / 100.005 ㎡, not / 100.01 ㎡ (99,990)
+}
+
 TEST_F(AllocationCalcTest, CardValuesInAndResultsOut) {
     CardBuffer card;
     card.setNumber("SSOption_T01_1", 1, 1);

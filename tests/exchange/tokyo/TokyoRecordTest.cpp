@@ -298,6 +298,23 @@ TEST_F(TokyoRecord, GridLayoutAndFileLoad) {
     EXPECT_FALSE(rec.FileSpreadToKyo(spd, path("none.txt"), true));
 }
 
+// A number of the file with more decimals than its column (地積 of three decimals) is kept by the grid, which
+// shows the column's two, so that the import stores it as the file carries it.
+TEST_F(TokyoRecord, ANumberKeepsTheDecimalsItsColumnDoesNotShow) {
+    GridModel grid;
+    ClaSpread spd;
+    spd.StartObject(&grid);
+    ASSERT_TRUE(rec.InitSpread(spd, true));
+    QByteArray line = ToCp932(U("\"千代田\""));
+    for (int i = 2; i <= kTokyoColumnCount; ++i)
+        line += i == 36 ? QByteArray(",165.255") : QByteArray(",");
+    writeFile("area.txt", line + "\r\n");
+    ASSERT_TRUE(rec.FileSpreadToKyo(spd, path("area.txt"), true));
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.DisplayText(36 + 2, 1), U("165.26"));
+    EXPECT_EQ(spd.CellValue(36 + 2, 1).toString(), U("165.255"));
+}
+
 TEST_F(TokyoRecord, ALineThatIsNoShiftJisIsFoundAndLoadsEmpty) {
     const QByteArray good = lineWith(ToCp932(U("\"千代田\",\"01\"")), 2) + "\r\n";
     const QByteArray broken = lineWith("\"\x81\x20\",\"02\"", 2) + "\r\n";

@@ -132,6 +132,19 @@ TEST_F(PrefPriceListStore, RowsReachRegisterRemarksAndPricesWithConvertedTextsAn
     EXPECT_FALSE(FileExists(LotFilePath("SI_04.MDB")));
 }
 
+// A price the workbook gives with a fraction of a yen (a formula's result) is stored as the book holds it; the
+// whole-yen cell only shows it rounded.
+TEST_F(PrefPriceListStore, APriceIsStoredAsTheBookHoldsItNotAsShown) {
+    addRow({{3, U("住")}, {7, U("52,000.4")}, {9, U("53000.5")}});
+    EXPECT_EQ(grid.DisplayText(7, 1), U("52,000"));
+    boxes.answer(vbOK, U("エクセルからのデータ取込が完了しました。"));
+    ImportPriceList(grid);
+    const auto p = price(U("住"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ((*p)[U("今回標準価格A")].toDouble(), 52000.4);
+    EXPECT_EQ((*p)[U("今回鑑定価格C")].toDouble(), 53000.5);
+}
+
 // The price-list grid: 49 columns, all shown and locked, titles and widths as the workbook's, the tick centred,
 // the four prices number cells with separators, every other column a text cell aligned left or right.
 TEST_F(PrefPriceListStore, ThePriceListGridIsLaidOutAsTheWorkbook) {

@@ -318,6 +318,23 @@ TEST_F(PrefTextImportsTest, StoreSentencesWritesEachLotAndItsTreePlace) {
     EXPECT_EQ(Nz_Num(n.Value(0)), 3);
 }
 
+// An average price of the file with a fraction of a yen is stored as the file gives it; the cell shows whole
+// yen.
+TEST_F(PrefTextImportsTest, StoreSentencesKeepsThePricesAsTheFileGivesThem) {
+    makeTitle();
+    InitSentenceGrid(grid);
+    ASSERT_TRUE(ReadSentenceText(grid, textFile("s.txt", "1,2,3,4,5,6,7,8,9,10,11,12\r\n"
+                                                         "001,k1,k2,k3,1500.4,2000,r,,s,3000.5,t,u\r\n")));
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.DisplayText(6, 1), U("1,500"));
+    tickAll(grid);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("取込が完了しました。"));
+    ASSERT_TRUE(StoreSentences(grid));
+    EXPECT_EQ(Nz_Num(fieldOf(U("SI_05.MDB"), U("001"), U("平均価格"))), 1500.4);
+    EXPECT_EQ(Nz_Num(fieldOf(U("SI_09.MDB"), U("001"), U("標準価格"))), 3000.5);
+}
+
 TEST_F(PrefTextImportsTest, StoreIncomeReasonsAndMissingTitle) {
     InitIncomeGrid(grid);
     QStringList heading;

@@ -250,6 +250,27 @@ TEST_F(frmPicEntryTest, SetReplaceDropAndDeleteThenSaveAndReopen) {
     form->close();
 }
 
+// The list shows the register's area with two decimals; a saved row keeps the area the register holds.
+TEST_F(frmPicEntryTest, ASavedRowKeepsTheRegistersAreaAsStored) {
+    {
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        db.Execute(U("UPDATE 主テーブル SET 地積 = 165.255 WHERE 標準宅地番号 = '中央' AND 標準宅地番号１ = 3 AND "
+                     "標準宅地番号２ = 1"));
+    }
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    EXPECT_EQ(g.DisplayText(10, 1), QStringLiteral("165.26"));
+    g.SetText(3, 1, QStringLiteral("1"));
+    form->RunTool(U("ID_終了"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Database db = Database::OpenDatabase(work(U("GenkyoMap.mdb")));
+    Recordset rs = db.OpenRecordset(U("SELECT F_TISEKI FROM T_HYOTAKU WHERE F_NUMBER1 = '中央' AND F_NUMBER2 = 3 AND "
+                                      "F_NUMBER3 = 1"),
+                                    RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Value(0).toDouble(), 165.255);
+}
+
 TEST_F(frmPicEntryTest, RefusedFilesAndDeclinedQuestionsChangeNothing) {
     writeFile(QStringLiteral("junk.bmp"), QByteArray("not a picture at all"));
     QPointer<frmPicEntry> form = open();

@@ -40,6 +40,8 @@ void setUpPriceList(GridModel &g) {
         g.SetTypeFloatSeparator(GridBlock(col, kGridAll), places == 0);
         g.SetTypeFloatMax(GridBlock(col, kGridAll), 99999999999999.0);
         g.SetTypeFloatMin(GridBlock(col, kGridAll), -99999999999999.0);
+        // The check compares the figures as stored; the cells only show them rounded.
+        g.SetTypeFloatKeepsDigits(GridBlock(col, kGridAll), true);
     }
     g.SetColHidden(OrderKey, true);
     g.SetColHidden(ParentStandardPrice, true);

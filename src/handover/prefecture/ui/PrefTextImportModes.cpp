@@ -23,6 +23,8 @@ void numberColumn(GridModel &grid, int col, bool separator) {
     grid.SetTypeFloatMax(block, 999999999);
     grid.SetTypeFloatSeparator(block, separator);
     grid.SetTypeHAlign(block, 1); // right
+    // The store takes the number the file gives; the cell only shows it without decimals.
+    grid.SetTypeFloatKeepsDigits(block, true);
 }
 
 } // namespace

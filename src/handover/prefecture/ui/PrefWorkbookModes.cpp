@@ -61,6 +61,8 @@ template <size_t N> void layOut(GridModel &grid, const WorkbookGridColumn (&colu
             grid.SetTypeFloatMax(cells, 999999999);
             grid.SetTypeFloatSeparator(cells, true);
             grid.SetTypeHAlign(cells, 1);
+            // A price is stored as the book holds it; the cell shows whole yen.
+            grid.SetTypeFloatKeepsDigits(cells, true);
         } else {
             grid.SetCellType(cells, kCellTypeEdit);
             grid.SetTypeMaxEditLen(cells, 255);
