@@ -46,9 +46,10 @@ bool HasKey(const QString &kanri1, double kanri2) {
     return !kanri1.isEmpty() || kanri2 != 0;
 }
 
+// Read-only, not disabled: the case's figures are read and Enter still walks through them.
 void Lock(ApproachScreen &s, std::span<const int> numbers, bool locked) {
     for (int i : numbers)
-        s.controls.setEnabled({kNumber, i}, !locked);
+        s.controls.setReadOnly({kNumber, i}, locked);
 }
 
 void CopyValues(ApproachScreen &s, Recordset &values, const QString &kanri1, double kanri2,
@@ -145,7 +146,7 @@ void GetCase_SI_06_S02(ApproachScreen &s, const QString &kanri1, double kanri2) 
             return;
     }
     Lock(s, kIndirectLocked, key);
-    s.controls.setEnabled({kText, kIndirectLocation}, !key);
+    s.controls.setReadOnly({kText, kIndirectLocation}, key);
 }
 
 } // namespace doza

@@ -76,11 +76,12 @@ int ReadCase(ApproachScreen &screen, Database &db, Recordset &header, const QStr
 void SetSlotLocked(ApproachScreen &screen, int slot, bool locked) {
     const SalesSlotIndex &ix = kSlot[slot - 1];
     CardBuffer &c = screen.controls;
+    // The boxes are read-only (Enter still walks through the case's figures); only the mark is disabled.
     for (int t : {ix.location, ix.era})
-        c.setEnabled({QStringLiteral("ImText1"), t}, !locked);
+        c.setReadOnly({QStringLiteral("ImText1"), t}, locked);
     for (int n : {ix.area, ix.eraNo, ix.year, ix.month, ix.price, ix.circumstance, ix.time, ix.building, ix.standard,
                   ix.estimated})
-        c.setEnabled({QStringLiteral("ImNumber1"), n}, !locked);
+        c.setReadOnly({QStringLiteral("ImNumber1"), n}, locked);
     c.setEnabled({QStringLiteral("Check1"), ix.buildingMark}, !locked);
 }
 

@@ -161,8 +161,8 @@ TEST_F(IncomeApproachTest, LoadFetchesTheAdoptedCasesAndPricesTheLot) {
     EXPECT_EQ(screen.number(24), 139000);
     EXPECT_EQ(screen.summary.GetText(3, 3), "139000");
     // r, g and the rate follow the indirect fetch, which ran last.
-    EXPECT_FALSE(screen.controls.enabled({N1, 21}));
-    EXPECT_FALSE(screen.controls.enabled({N1, 3}));
+    EXPECT_TRUE(screen.controls.readOnly({N1, 21}));
+    EXPECT_TRUE(screen.controls.readOnly({N1, 3}));
     EXPECT_EQ(CurrentCorrection().controls.text(T1, 0), "A");
 
     // A lot whose cases have gone loads with emptied case keys and no division by a missing area.
@@ -298,7 +298,7 @@ TEST_F(IncomeApproachTest, ClearKeepsOrForgetsTheLotAndClearsTheCorrectionColumn
     EXPECT_FALSE(screen.checked("Check2", 0));
     EXPECT_FALSE(screen.checked("Option1", 2));
     EXPECT_EQ(screen.controls.colour({"Option1", 2}), QColor(243, 243, 243));
-    EXPECT_TRUE(screen.controls.enabled({N1, 13}));
+    EXPECT_FALSE(screen.controls.readOnly({N1, 13}));
     EXPECT_EQ(hosei.factor.GetText(4, 10), "a事例");
     EXPECT_EQ(hosei.factor.GetText(24, 2), "");
     EXPECT_EQ(hosei.factor.GetText(25, 10), "");

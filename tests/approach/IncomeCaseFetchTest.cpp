@@ -12,7 +12,12 @@ const QString N2 = QStringLiteral("ImNumber2");
 
 class IncomeCaseFetchTest : public test::IncomeFixture {
 protected:
-    bool editable(int i) const { return screen.controls.enabled({N1, i}); }
+    bool editable(int i) const { return !screen.controls.readOnly({N1, i}) && screen.controls.enabled({N1, i}); }
+    // Locked is read-only, not disabled: the case's figures still take the focus.
+    bool locked(const QString &array, int i) const {
+        return screen.controls.readOnly({array, i}) && screen.controls.enabled({array, i});
+    }
+    bool locked(int i) const { return locked(N1, i); }
     // The direct card: each (page, value) carries a value of its own so a swapped row shows.
     const Values direct = {{{6, 0}, 1000000}, {{6, 1}, 300000},   {{6, 2}, 700000},  {{6, 3}, 200000}, {{6, 4}, 500000},
                            {{6, 5}, 480000},  {{6, 6}, 0.96},     {{6, 7}, 4800},    {{4, 0}, 5.2},    {{4, 4}, 1.1},
@@ -33,7 +38,7 @@ TEST_F(IncomeCaseFetchTest, DirectCaseFillsAndLocksItsInputsAndWarnsOfAnotherAre
                                                {23, 4.1},    {25, 11707317}, {24, 117000}};
     for (auto [i, v] : expected) {
         EXPECT_DOUBLE_EQ(screen.number(i), v) << i;
-        EXPECT_FALSE(editable(i)) << i;
+        EXPECT_TRUE(locked(i)) << i;
     }
     EXPECT_TRUE(editable(13));
 
@@ -52,7 +57,7 @@ TEST_F(IncomeCaseFetchTest, DirectCaseFillsAndLocksItsInputsAndWarnsOfAnotherAre
     EXPECT_EQ(screen.text(1), "");
     EXPECT_EQ(screen.number(2), 0);
     EXPECT_EQ(screen.number(3), 1000000);
-    EXPECT_FALSE(editable(3));
+    EXPECT_TRUE(locked(3));
 
     // No key: nothing is read and everything is editable again.
     GetCase_SI_06_S01(screen, "", 0);
@@ -76,7 +81,7 @@ TEST_F(IncomeCaseFetchTest, AMissingCaseFileLeavesTheScreenAlone) {
     addCase("SI_S02", "", 7, indirect, "西町1-2");
     GetCase_SI_06_S02(screen, "", 7);
     EXPECT_EQ(screen.text(3), "西町1-2");
-    EXPECT_FALSE(editable(13));
+    EXPECT_TRUE(locked(13));
 }
 
 TEST_F(IncomeCaseFetchTest, IndirectCaseRoundsItsStandardizationAndTakesRatesOnlyUnderItsMethod) {
@@ -96,8 +101,8 @@ TEST_F(IncomeCaseFetchTest, IndirectCaseRoundsItsStandardizationAndTakesRatesOnl
     for (auto [i, v] : expected)
         EXPECT_DOUBLE_EQ(screen.number(i), v) << i;
     for (int i : {13, 14, 15, 16, 17, 18, 21, 22, 23})
-        EXPECT_FALSE(editable(i)) << i;
-    EXPECT_FALSE(screen.controls.enabled({"ImText1", 3}));
+        EXPECT_TRUE(locked(i)) << i;
+    EXPECT_TRUE(locked("ImText1", 3));
     EXPECT_TRUE(editable(19)); // the area difference stays an input
 
     // Under the indirect method they come from the card; the standardization by the settings' words.
@@ -117,13 +122,13 @@ TEST_F(IncomeCaseFetchTest, IndirectCaseRoundsItsStandardizationAndTakesRatesOnl
     EXPECT_EQ(screen.number(11), 0);
     EXPECT_EQ(screen.text(3), "西町1-2");
     EXPECT_DOUBLE_EQ(screen.number(13), 4321);
-    EXPECT_FALSE(editable(13));
-    EXPECT_FALSE(screen.controls.enabled({"ImText1", 3}));
+    EXPECT_TRUE(locked(13));
+    EXPECT_TRUE(locked("ImText1", 3));
 
     GetCase_SI_06_S02(screen, "", 0);
     for (int i : {13, 18, 21, 23})
         EXPECT_TRUE(editable(i)) << i;
-    EXPECT_TRUE(screen.controls.enabled({"ImText1", 3}));
+    EXPECT_FALSE(screen.controls.readOnly({"ImText1", 3}));
 }
 
 } // namespace income_case_fetch_test

@@ -108,9 +108,20 @@ protected:
     ApproachScreen screen{QStringLiteral("SI_05")};
     bool locked(int n) const {
         const SalesSlotIndex &ix = kSlot[n - 1];
-        return !screen.controls.enabled({QStringLiteral("ImNumber1"), ix.price}) &&
-               !screen.controls.enabled({QStringLiteral("ImText1"), ix.location}) &&
+        // The boxes read-only (still taking the focus), the mark disabled.
+        const auto readOnly = [&](const char *array, int i) {
+            return screen.controls.readOnly({QString::fromUtf8(array), i}) &&
+                   screen.controls.enabled({QString::fromUtf8(array), i});
+        };
+        return readOnly("ImNumber1", ix.price) && readOnly("ImNumber1", ix.estimated) &&
+               readOnly("ImText1", ix.location) && readOnly("ImText1", ix.era) &&
                !screen.controls.enabled({QStringLiteral("Check1"), ix.buildingMark});
+    }
+    bool free(int n) const {
+        const SalesSlotIndex &ix = kSlot[n - 1];
+        return !screen.controls.readOnly({QStringLiteral("ImNumber1"), ix.price}) &&
+               !screen.controls.readOnly({QStringLiteral("ImText1"), ix.location}) &&
+               screen.controls.enabled({QStringLiteral("Check1"), ix.buildingMark});
     }
     QString warning(int n) const {
         return screen.controls.visible({QStringLiteral("MsgWareki"), n})
@@ -182,7 +193,7 @@ TEST_F(SalesCaseFetchTest, ContractCaseFillsAndLocksTheSlot) {
     EXPECT_EQ(approachContext().gdT01Kanri2, 7);
     EXPECT_TRUE(locked(2));
     EXPECT_EQ(warning(2), QString());
-    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(free(1));
 }
 
 TEST_F(SalesCaseFetchTest, CauseDateCaseAndOtherScale) {
@@ -246,7 +257,7 @@ TEST_F(SalesCaseFetchTest, MissingCaseKeepsTheSlotsValues) {
     approachContext().gszT01Kanri1 = QStringLiteral("GONE");
     approachContext().gdT01Kanri2 = 9;
     GetCase_SI_05(screen, approachContext().gszT01Kanri1, approachContext().gdT01Kanri2, 4);
-    EXPECT_FALSE(locked(4));
+    EXPECT_TRUE(free(4));
     EXPECT_EQ(screen.number(ix.price), 100000);
 }
 
@@ -255,7 +266,7 @@ TEST_F(SalesCaseFetchTest, EmptyKeyUnlocksAndNoCaseDatabaseChangesNothing) {
     GetCase_SI_05(screen, QStringLiteral("T-1"), 7, 5);
     ASSERT_TRUE(locked(5));
     GetCase_SI_05(screen, QString(), 0, 5);
-    EXPECT_FALSE(locked(5));
+    EXPECT_TRUE(free(5));
     EXPECT_EQ(screen.text(kSlot[4].kanri), QStringLiteral("T-1"));
     EXPECT_EQ(screen.number(kSlot[4].price), 100000);
 
@@ -285,7 +296,7 @@ TEST_F(SalesCaseFetchTest, UnreadableCaseDatabaseIsToldAndChangesNothing) {
     EXPECT_EQ(screen.text(ix.kanri), QStringLiteral("T-1"));
     EXPECT_EQ(screen.number(ix.number), 7);
     EXPECT_EQ(screen.number(ix.price), 5);
-    EXPECT_FALSE(locked(1));
+    EXPECT_TRUE(free(1));
 }
 
 } // namespace sales_case_fetch_test

@@ -366,7 +366,8 @@ void SI_07::ApplySettingsToScreen() {
     c.setVisible({kButton, 6}, !typed);
     c.setEnabled({kButton, 6}, ScreenAvailable(QStringLiteral("SI_HOSEI")));
     tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
-    c.setEnabled({kNumber, 17}, typed);
+    // From the correction screen the area difference is read-only: Enter still passes through it.
+    c.setReadOnly({kNumber, 17}, !typed);
     c.setColour({kNumber, 17}, typed ? QColor(0, 0, 0) : QColor(192, 0, 0), CardBuffer::ColourRole::Value);
     c.setEnabled({QStringLiteral("Check1"), 0}, typed);
     c.setVisible({QStringLiteral("Label_OyakoBun"), 0}, s.GroupEvaluationInUse == 1);

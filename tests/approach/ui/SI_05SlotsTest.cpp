@@ -97,7 +97,7 @@ TEST_F(SI_05SlotsTest, ClearingSpareSlotTwoUnlocksOnlyItsOwnBoxes) {
     SI_05 *f = open();
     ApproachScreen &s = f->screen();
     for (int i : {50, 58, 64, 70, 52})
-        s.controls.setEnabled({QStringLiteral("ImNumber1"), i}, false);
+        s.controls.setReadOnly({QStringLiteral("ImNumber1"), i}, true);
     s.controls.setEnabled({QStringLiteral("Check1"), 8}, false);
     s.setText(13, QStringLiteral("S1"));
     s.setNumber(54, 4);
@@ -109,10 +109,10 @@ TEST_F(SI_05SlotsTest, ClearingSpareSlotTwoUnlocksOnlyItsOwnBoxes) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     for (int i : {50, 58, 64})
-        EXPECT_TRUE(f->ImNumber1[size_t(i)]->isEnabled()) << i;
+        EXPECT_FALSE(f->ImNumber1[size_t(i)]->isReadOnly()) << i;
     EXPECT_TRUE(f->Check1[8]->isEnabled());
-    EXPECT_FALSE(f->ImNumber1[70]->isEnabled());
-    EXPECT_FALSE(f->ImNumber1[52]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[70]->isReadOnly());
+    EXPECT_TRUE(f->ImNumber1[52]->isReadOnly());
     EXPECT_EQ(s.text(13), "S1");
     EXPECT_EQ(s.number(70), 90000);
 }

@@ -796,6 +796,22 @@ TEST_F(SI_05Test, ACaseKeyTypedIntoASlotTakesTheCase) {
     EXPECT_EQ(s.text(2), "東町一丁目1"); // the case's location
     EXPECT_EQ(s.number(8), 88000);
     EXPECT_FALSE(f->ImNumber1[8]->isEnabled() && !f->ImNumber1[8]->isReadOnly()); // the case's values are locked
+    // Read-only, not disabled: Enter from the location number goes on to the case's area and through its
+    // figures, which take no typing; the building mark alone is disabled.
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[3]);
+    EXPECT_FALSE(f->ImNumber1[3]->isReadOnly());
+    for (int i : {4, 5, 8, 12, 13})
+        EXPECT_TRUE(f->ImNumber1[size_t(i)]->isEnabled() && f->ImNumber1[size_t(i)]->isReadOnly()) << i;
+    EXPECT_TRUE(f->ImText1[2]->isEnabled() && f->ImText1[2]->isReadOnly());
+    EXPECT_FALSE(f->Check1[0]->isEnabled());
+    test::PressEnter(f->ImNumber1[3]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[2]);
+    test::PressEnter(f->ImText1[2]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[4]);
+    test::PressEnter(f->ImNumber1[4]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[5]);
+    test::TypeInto(f->ImNumber1[8], "1");
+    EXPECT_EQ(s.number(8), 88000);
 
     {
         MsgBoxResponder boxes;

@@ -520,7 +520,7 @@ TEST_F(SI_06Test, APricedMethodNeedsNoReason) {
     CountingSI_06 *f = open("B");
     f->SSCommand2[0]->click();
     f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text()); // B's own case: no question
-    EXPECT_FALSE(f->ImNumber1[3]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[3]->isReadOnly());
     f->screen().setNumber(24, 50000);
     f->DispLabelShuekiBun();
     EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【直接法】の場合、文章入力は不要です。");
@@ -713,7 +713,7 @@ TEST_F(SI_06Test, ABulkCommandKeepsTheLockOfAnAdoptedIndirectCase) {
     putIncome(lot("B"), {{"算定方法", 2}, {"間管理", "I-1"}, {"間番号", 2}});
     CountingSI_06 *f = open("B");
     ASSERT_EQ(f->screen().text(2), "I-1");
-    ASSERT_FALSE(f->ImNumber1[13]->isEnabled());
+    ASSERT_TRUE(f->ImNumber1[13]->isReadOnly());
     f->DoToolCommand("ID_全ON");
     {
         MsgBoxResponder boxes;
@@ -722,7 +722,32 @@ TEST_F(SI_06Test, ABulkCommandKeepsTheLockOfAnAdoptedIndirectCase) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(f->ImText1[0]->text(), "B");
-    EXPECT_FALSE(f->ImNumber1[13]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[13]->isReadOnly());
+}
+
+// An adopted case's figures are read-only, not disabled: Enter walks through them and typing changes nothing.
+TEST_F(SI_06Test, EnterWalksThroughTheFiguresOfAnAdoptedCase) {
+    addCase("SI_S01", "D-1", 1, {{{6, 0}, 1000000}, {{6, 1}, 300000}});
+    addCase("SI_S02", "I-1", 2, {{{8, 0}, 4321}, {{8, 1}, 0.97}});
+    putIncome(lot("B"), {{"算定方法", 2}, {"直管理", "D-1"}, {"直番号", 1}, {"間管理", "I-1"}, {"間番号", 2}});
+    MsgBoxResponder boxes;
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    ASSERT_EQ(f->screen().text(2), "I-1");
+    for (int i : {3, 4, 10, 13, 14, 18, 21, 23})
+        EXPECT_TRUE(f->ImNumber1[size_t(i)]->isEnabled() && f->ImNumber1[size_t(i)]->isReadOnly()) << i;
+    EXPECT_TRUE(f->ImText1[3]->isEnabled() && f->ImText1[3]->isReadOnly());
+    f->ImNumber1[3]->setFocus();
+    test::PressEnter(f->ImNumber1[3]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[4]);
+    test::PressEnter(f->ImNumber1[12]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[3]);
+    f->ImNumber1[13]->setFocus();
+    test::PressEnter(f->ImNumber1[13]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[14]);
+    test::TypeInto(f->ImNumber1[14], "5");
+    EXPECT_DOUBLE_EQ(f->screen().number(14), 0.97);
+    f->close();
 }
 
 TEST_F(SI_06Test, CaseMastersNeedACaseAndTheNewCaseKeyIsTheLotInFullWidth) {

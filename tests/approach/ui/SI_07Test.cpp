@@ -161,8 +161,16 @@ TEST_F(SI_07Test, TheReportStyleAndTheTypedAreaDifferenceShapeTheScreen) {
     storeSettings({{227, -1}});
     RecordingSI_07 *f = open("B");
     EXPECT_FALSE(f->MenuTab[5]->isEnabled());
-    EXPECT_FALSE(f->ImNumber1[17]->isEnabled()); // from the correction screen
+    // From the correction screen: read-only, so Enter from 15 stops on it and goes on; the mark is disabled.
+    EXPECT_TRUE(f->ImNumber1[17]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[17]->isReadOnly());
     EXPECT_FALSE(f->Check1->isEnabled());
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[15]->setFocus();
+    test::PressEnter(f->ImNumber1[15]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[17]);
+    test::PressEnter(f->ImNumber1[17]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[18]);
     EXPECT_EQ(f->reasonLimits().bytesPerLine, 84);
     EXPECT_EQ(f->LabelMoji->text(), "※１行に全角４２文字、４行まで");
     f->MenuTab[5]->click();
@@ -174,6 +182,7 @@ TEST_F(SI_07Test, TheReportStyleAndTheTypedAreaDifferenceShapeTheScreen) {
     f = open("B");
     EXPECT_TRUE(f->MenuTab[5]->isEnabled());
     EXPECT_TRUE(f->ImNumber1[17]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[17]->isReadOnly());
     EXPECT_TRUE(f->Check1->isEnabled());
     EXPECT_TRUE(f->SSCommand2[6]->isHidden());
     EXPECT_FALSE(f->tool("ID_地域格差補正")->isVisible());
