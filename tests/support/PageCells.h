@@ -203,8 +203,9 @@ inline QStringList ValuesOverRules(const ReportPage &page) {
 
 // Where a value stands to the caption that names it: in the caption's own cell, in a cell of the caption's
 // row (the same top and bottom rules, right of it) or of its column (the same left and right rules, under it);
-// or in the cell of another value that names it (a rate beside its condition).
-enum class CellOf { Same, Row, Column, WithValue };
+// or in the cell of another value that names it (a rate beside its condition); Apart: not in the cell of that
+// other value (the rate of the next condition).
+enum class CellOf { Same, Row, Column, WithValue, Apart };
 struct ValueAt {
     QString value;
     QString caption;
@@ -231,7 +232,8 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
     if (!value)
         return QStringLiteral("「%1」 is not printed").arg(v.value);
     const std::optional<QRectF> caption =
-        v.where == CellOf::WithValue ? PaintedValue(page, v.caption) : PaintedCaption(page, v.caption);
+        v.where == CellOf::WithValue || v.where == CellOf::Apart ? PaintedValue(page, v.caption)
+                                                                 : PaintedCaption(page, v.caption);
     if (!caption)
         return QStringLiteral("「%1」 is not printed").arg(v.caption);
     const QRectF cell = CellAround(page, value->center());
@@ -244,6 +246,9 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
     case CellOf::WithValue:
         ok = cell == head;
         break;
+    case CellOf::Apart:
+        ok = cell != head;
+        break;
     case CellOf::Row:
         ok = cell.top() == head.top() && cell.bottom() == head.bottom() && cell.left() >= head.right();
         break;
@@ -251,7 +256,10 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
         ok = cell.left() == head.left() && cell.right() == head.right() && cell.top() >= head.bottom();
         break;
     }
-    return ok ? QString() : QStringLiteral("「%1」 is not in the cell of 「%2」").arg(v.value, v.caption);
+    if (ok)
+        return {};
+    return v.where == CellOf::Apart ? QStringLiteral("「%1」 shares the cell of 「%2」").arg(v.value, v.caption)
+                                    : QStringLiteral("「%1」 is not in the cell of 「%2」").arg(v.value, v.caption);
 }
 
 // No value of the page runs over a rule, and each listed value stands where its caption names it.

@@ -7,16 +7,23 @@
 namespace doza::test {
 namespace {
 
-class ListPageCellsTest : public ListPrintFixture {};
+class ListPageCellsTest : public ListPrintFixture {
+protected:
+    // A direct-method case with figures of their usual size.
+    static CardBuffer usualDirectCase() {
+        CardBuffer c = directCase("中央", 1, 5);
+        c.setNumber(U("ImN_S01_6"), 8, 4.5);
+        c.setNumber(U("ImN_S01_6"), 10, 250);
+        return c;
+    }
+};
 
 constexpr CellOf kColumn = CellOf::Column, kWith = CellOf::WithValue;
 
 TEST_F(ListPageCellsTest, EveryListPagePutsItsValuesUnderTheirHeadings) {
     defaultInfo().gaSetteiPrefCode[0] = 13;
     const CardBuffer transaction = transactionCase({U("A"), 1});
-    CardBuffer direct = directCase("中央", 1, 5);
-    direct.setNumber(U("ImN_S01_6"), 8, 4.5); // figures of their usual size
-    direct.setNumber(U("ImN_S01_6"), 10, 250);
+    const CardBuffer direct = usualDirectCase();
     const QString dated = U("登 令和") + DottedNumText(5, 6, 7);
     // The conditions of the correction grid, each rate in the cell of its content and word.
     const std::vector<ValueAt> conditions = {
@@ -142,6 +149,43 @@ TEST_F(ListPageCellsTest, EveryListPagePutsItsValuesUnderTheirHeadings) {
         for (int n = 1; n <= row.slots; ++n)
             row.slot(p, n);
         ExpectValuesInTheirCells(p, row.values);
+    }
+}
+
+// The back of a duplex sheet is moved for its binding margin: the rows move with the form.
+TEST_F(ListPageCellsTest, TheBackOfADuplexSheetMovesItsRowsWithTheForm) {
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    struct Kind {
+        const char *name;
+        int cases;
+        std::function<CaseListRun *()> run;
+        CaseCardSession &session;
+        std::function<CardBuffer(const CaseKey &)> card;
+    };
+    T01ListRun t01;
+    S01ListRun s01;
+    S02ListRun s02;
+    S05ListRun s05;
+    const Kind kinds[] = {
+        {"MST_T1_7.crf", 9, [&] { return &t01; }, transactionCardSession(), [](const CaseKey &k) { return transactionCase(k); }},
+        {"MST_S1_1.crf", 17, [&] { return &s01; }, directCardSession(), [](const CaseKey &) { return usualDirectCase(); }},
+        {"MST_S2_1.crf", 9, [&] { return &s02; }, indirectCardSession(), [](const CaseKey &) { return indirectCase(); }},
+        {"MST_S5_4.crf", 17, [&] { return &s05; }, rentalCardSession(), [](const CaseKey &) { return rentalCase(); }},
+    };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.name);
+        GridModel list;
+        tickAll(list, keys(k.cases));
+        for (const CaseKey &key : keys(k.cases))
+            addCase(k.session, key, k.card(key));
+        CaseListRun &run = *k.run();
+        run.mode = kPrintPreview;
+        run.PRN_MAIN(list, 1);
+        const std::vector<ReportPage> pages = TakeRecordedPages();
+        ASSERT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pageForms(pages).back(), U(k.name));
+        const ValueAt number{QString::number(k.cases), U("No."), kColumn};
+        ExpectValuesInTheirCells(pages.back(), std::span(&number, 1));
     }
 }
 
