@@ -4,6 +4,7 @@
 // point, so that a test can ask whether a value sits in the cell of its caption.
 #include <gtest/gtest.h>
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QStringList>
@@ -201,6 +202,22 @@ inline QStringList ValuesOverRules(const ReportPage &page) {
     return out;
 }
 
+// Every value of the page painted over a caption of the form (their painted boxes meet by more than 0.3 mm
+// each way).
+inline QStringList ValuesOverCaptions(const ReportPage &page) {
+    const std::vector<PaintedText> texts = PaintedTexts(page);
+    QStringList out;
+    for (const PaintedText &v : texts)
+        if (v.value)
+            for (const PaintedText &c : texts)
+                if (!c.value) {
+                    const QRectF both = v.rect & c.rect;
+                    if (both.width() > 30 && both.height() > 30)
+                        out << v.text + u'/' + c.text;
+                }
+    return out;
+}
+
 // Where a value stands to the caption that names it: in the caption's own cell, in a cell of the caption's
 // row (the same top and bottom rules, right of it) or of its column (the same left and right rules, under it);
 // or in the cell of another value that names it (a rate beside its condition); Apart: not in the cell of that
@@ -212,18 +229,21 @@ struct ValueAt {
     CellOf where = CellOf::Same;
 };
 
-// The painted value of that text (a drawn text or a field), and the caption, where they are painted.
+// The painted value of that text (a drawn text or a field), and the caption, where they are painted (of two
+// captions of the same text, the one nearer the point).
 inline std::optional<QRectF> PaintedValue(const ReportPage &page, const QString &text) {
     for (const PaintedText &t : PaintedTexts(page))
         if (t.value && t.text == text)
             return t.rect;
     return std::nullopt;
 }
-inline std::optional<QRectF> PaintedCaption(const ReportPage &page, const QString &text) {
+inline std::optional<QRectF> PaintedCaption(const ReportPage &page, const QString &text, QPointF near = {}) {
+    std::optional<QRectF> best;
     for (const PaintedText &t : PaintedTexts(page))
-        if (!t.value && t.text == text)
-            return t.rect;
-    return std::nullopt;
+        if (!t.value && t.text == text &&
+            (!best || QLineF(t.rect.center(), near).length() < QLineF(best->center(), near).length()))
+            best = t.rect;
+    return best;
 }
 
 // Why the value does not stand where its caption names it; empty when it does.
@@ -233,7 +253,7 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
         return QStringLiteral("「%1」 is not printed").arg(v.value);
     const std::optional<QRectF> caption =
         v.where == CellOf::WithValue || v.where == CellOf::Apart ? PaintedValue(page, v.caption)
-                                                                 : PaintedCaption(page, v.caption);
+                                                                 : PaintedCaption(page, v.caption, value->center());
     if (!caption)
         return QStringLiteral("「%1」 is not printed").arg(v.caption);
     const QRectF cell = CellAround(page, value->center());
@@ -262,10 +282,12 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
                                     : QStringLiteral("「%1」 is not in the cell of 「%2」").arg(v.value, v.caption);
 }
 
-// No value of the page runs over a rule, and each listed value stands where its caption names it.
+// No value of the page runs over a rule or a caption, and each listed value stands where its caption names it.
 inline void ExpectValuesInTheirCells(const ReportPage &page, std::span<const ValueAt> values) {
     for (const QString &v : ValuesOverRules(page))
         ADD_FAILURE() << "「" << v.toStdString() << "」 runs over a rule";
+    for (const QString &v : ValuesOverCaptions(page))
+        ADD_FAILURE() << "value/caption 「" << v.toStdString() << "」 printed over each other";
     for (const ValueAt &v : values)
         if (const QString why = MisplacedValue(page, v); !why.isEmpty())
             ADD_FAILURE() << why.toStdString();
