@@ -32,6 +32,10 @@ TEST_F(T01PageCellsTest, EveryCardPagePutsItsValuesInTheCellsOfTheirCaptions) {
         {U("T1-32"), U("属性(売)"), kSame},     {U("T1-30(県)"), U("基準地"), kSame},
         {U("28"), U("取引価格 総額"), kRow},    {U("T3-24"), U("防火地域"), kSame},
     };
+    auto with = [](std::vector<ValueAt> a, const std::vector<ValueAt> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
     const std::vector<ValueAt> correctionBlock = {
         {U("　　取引価格"), U("特記事項２"), kRow},
         {U("(相乗積)"), U("特記事項２"), kRow},
@@ -40,7 +44,7 @@ TEST_F(T01PageCellsTest, EveryCardPagePutsItsValuesInTheCellsOfTheirCaptions) {
     const Row rows[] = {
         {"QvCrd_T1_4_A4T_H23KO.crf", PRN_01_4, &plain, false, recordSheet},
         {"QvCrd_T1_4_A3T_H23KO.crf", PRN_01_4, &plain, true, recordSheet},
-        {"QvCRD_T1_4.crf", PRN_01_1, &plain, false, recordSheet},
+        {"QvCRD_T1_4.crf", PRN_01_1, &plain, false, with(recordSheet, {{U("13101"), U("市区町村コード"), kSame}})},
         {"QvCrd_T1_3_A4T_H30CO.crf", PRN_01_3, &corrections, false, correctionBlock},
         {"QvCrd_T1_3_A3T_H30CO.crf", PRN_01_3, &corrections, true, correctionBlock},
         {"QvCrd_T1_3_A4T_H30CO.crf", PRN_01_3, &plain, false, {}},
