@@ -1,6 +1,11 @@
 // The development case pages as they are painted: each value inside the cell of the form's rules that its
 // caption heads, on the list and on the back of a duplex sheet.
 #include "grid/GridModel.h"
+#include "reports/development/DevCardPage1.h"
+#include "reports/development/DevCardPage1Maru.h"
+#include "reports/development/DevCardPage2.h"
+#include "reports/development/DevCardPage2Maru.h"
+#include "reports/development/DevCardPage3.h"
 #include "reports/development/DevListPrint.h"
 #include "reports/development/DevPrintFixture.h"
 #include "support/PageCells.h"
@@ -82,6 +87,23 @@ TEST_F(DevPageCellsTest, ListLinesStandUnderTheirHeadingsOnBothSidesOfTheSheet) 
     for (const ReportPage &p : pages) {
         SCOPED_TRACE(&p == &pages.front() ? "front" : "back");
         ExpectValuesInTheirCells(p, values);
+    }
+}
+
+// The three card pages of a confidential case, plain and with ○ marks: no value over a rule or a caption (the
+// ringed 秘 of page 2 clear of the page's title).
+TEST_F(DevPageCellsTest, CardPagesKeepTheirValuesInTheirCells) {
+    CardBuffer c = completeCase({U("中央"), 4});
+    c.setNumber(U("SSOption_Z01_1"), 2, 0);
+    c.setNumber(U("SSOption_Z01_1"), 3, 1); // 9.非公開
+    const std::pair<const char *, void (*)(const DevCardPageCall &)> pages[] = {
+        {kDevPage1Form, PRN_01_1}, {kDevPage1MaruForm, PRN_01_4}, {kDevPage2Form, PRN_01_2},
+        {kDevPage2MaruForm, PRN_01_5}, {kDevPage3Form, PRN_01_3}};
+    for (const auto &[form, drawer] : pages) {
+        SCOPED_TRACE(form);
+        const ReportPage p = draw(drawer, c);
+        EXPECT_EQ(QFileInfo(p.path()).fileName(), U(form));
+        ExpectValuesInTheirCells(p, {});
     }
 }
 
