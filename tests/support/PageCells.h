@@ -122,16 +122,22 @@ inline QRectF PaintedTextRect(const QString &text, const QRectF &box, const Repo
         top += (box.height() - block) / 2;
     QRectF painted;
     for (const QString &line : lines) {
-        double w = ReportTextWidth(line, font, zenPitch, hanPitch);
-        if (box.width() > 0)
-            w = std::min(w, box.width());
+        const double full = ReportTextWidth(line, font, zenPitch, hanPitch);
+        const double squeeze = box.width() > 0 && full > box.width() ? box.width() / full : 1.0;
+        const double w = full * squeeze;
         double left = box.left();
         if (alignment == kAlignRight)
             left = box.right() - w;
         else if (alignment == kAlignCentre)
             left = box.left() + (box.width() - w) / 2;
-        if (!line.isEmpty())
-            painted |= QRectF(left, top + (lineHeight - fontHeight) / 2, std::max(w, 1.0), fontHeight);
+        // Blanks at either end paint nothing.
+        const QString ink = line.trimmed();
+        if (!ink.isEmpty()) {
+            const qsizetype lead = line.indexOf(ink);
+            const double from = left + ReportTextWidth(line.left(lead), font, zenPitch, hanPitch) * squeeze;
+            const double inkWidth = ReportTextWidth(ink, font, zenPitch, hanPitch) * squeeze;
+            painted |= QRectF(from, top + (lineHeight - fontHeight) / 2, std::max(inkWidth, 1.0), fontHeight);
+        }
         top += lineHeight;
     }
     return painted;
