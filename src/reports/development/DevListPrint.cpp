@@ -130,8 +130,8 @@ void PRN_01_1(ReportPage &page, const CardBuffer &card, int line, int pageNo, co
 void PRN_01_1_END(std::unique_ptr<ReportPage> &page, int duplex, int pageNo, int mode) {
     if (!page)
         return;
-    if (duplex != 0 && pageNo % 2 == 0)
-        ShiftLayerPos(*page, kFirstLayer, 0, -1500, 0);
+    if (duplex != 0 && pageNo % 2 == 0) // the back of the sheet moves as a whole, rows and all
+        ShiftLayerWithDrawings(*page, kFirstLayer, -1500, 0);
     CloseReportPage(page, mode);
     QCoreApplication::processEvents();
 }

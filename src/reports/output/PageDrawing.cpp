@@ -133,4 +133,12 @@ void ShiftLayerPos(ReportPage &page, const QString &layerName, int /*a*/, int b,
     }
 }
 
+void ShiftLayerWithDrawings(ReportPage &page, const QString &layerName, int b, int c) {
+    const ReportLayer *l = page.layer(layerName);
+    if (!l)
+        return;
+    page.moveDrawings(layerName, b - l->shiftX, c - l->shiftY);
+    ShiftLayerPos(page, layerName, 0, b, c);
+}
+
 } // namespace doza

@@ -27,6 +27,9 @@ void CircleWord(ReportPage &page, double x, double y, double width, bool small =
                 std::optional<double> halfHeight = std::nullopt);
 // Shifts the named layer by (b, c)... the drawers pass the shift as b with c = 0; a is not used.
 void ShiftLayerPos(ReportPage &page, const QString &layerName, int a, int b, int c);
+// The same shift for a whole page side (the back of a duplex sheet): the texts and lines already drawn on the
+// layer move with it, where ShiftLayerPos leaves them where they were drawn.
+void ShiftLayerWithDrawings(ReportPage &page, const QString &layerName, int b, int c);
 void DrawLine(ReportPage &page, int x1, int y1, int x2, int y2);
 
 } // namespace doza

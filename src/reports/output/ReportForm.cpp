@@ -589,4 +589,12 @@ void ReportPage::draw(PageDrawing d) {
     m_drawings.push_back({std::move(d), m_activeLayer, l ? l->shiftX : 0, l ? l->shiftY : 0});
 }
 
+void ReportPage::moveDrawings(const QString &layer, int dx, int dy) {
+    for (Placed &p : m_drawings)
+        if (p.layer == layer) {
+            p.shiftX += dx;
+            p.shiftY += dy;
+        }
+}
+
 } // namespace doza

@@ -158,6 +158,8 @@ public:
         int shiftX = 0, shiftY = 0;
     };
     const std::vector<Placed> &drawings() const { return m_drawings; }
+    // Moves what has been drawn on the layer so far by (dx, dy).
+    void moveDrawings(const QString &layer, int dx, int dy);
 
     PageOutputSettings output;
     QString baseFolder; // relative picture names are read from here (the work folder)

@@ -202,6 +202,9 @@ void H21_TaxBureauFactorBlock(const H21Page &p) {
                 rs.Close();
                 return;
             }
+            // A form that shares this place with the factor list keeps the captions hidden until now.
+            for (const char16_t *label : {u"Label街路", u"Label交通", u"Label環境", u"Label画地", u"Label行政", u"Labelその他"})
+                p.setVisible(U(label), true);
             const auto rate = [&](const char16_t *field, const char16_t *source) {
                 step([&] { p.set(U(field), RateText(Nz_Num(rs.Value(U(source))))); });
             };

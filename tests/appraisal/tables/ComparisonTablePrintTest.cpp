@@ -22,6 +22,7 @@
 #include "reports/output/ui/PageSinks.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "storage/ComparisonTableDbs.h"
+#include "support/PageCells.h"
 #include "support/TestEnv.h"
 #include <QCheckBox>
 #include <QLabel>
@@ -34,6 +35,8 @@
 using doza::U;
 
 namespace doza {
+namespace test {
+}
 namespace comparison_table_print_test {
 
 HijunTableKey Key(const QString &item) {
@@ -114,6 +117,32 @@ protected:
     Database db;
     GridModel list;
 };
+
+// Every table and graph page as it is painted on its form: the headings, differences and matrix values each
+// inside one cell of the form's rules, clear of the captions.
+TEST_F(ComparisonTablePrintTest, EveryPageKeepsItsValuesInTheirCells) {
+    std::vector<HijunPrintPage> pages = HijunTablePages(db, Make("間口", 21, 2, 2, false, 21));
+    for (HijunPrintPage &p : HijunTablePages(db, Make("奥行", 35, 2, 2, false, 35)))
+        pages.push_back(std::move(p));
+    pages.push_back(*HijunGraphPage(db, Make("方位", 20, 2, 2), true));
+    pages.push_back(*HijunGraphPage(db, Make("地積", 35, 2, 2), true));
+    RecordPrinterAndPreview();
+    ClearRecordedJobs();
+    ASSERT_TRUE(BeginPrintJob(kPrintPreview));
+    for (const HijunPrintPage &p : pages)
+        ASSERT_TRUE(OutputHijunPage(p, kPrintPreview));
+    EndPrintJob(kPrintPreview);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    QStringList forms;
+    for (const ReportPage &page : recordedJobs()[0].pages) {
+        SCOPED_TRACE(QFileInfo(page.path()).fileName().toStdString());
+        forms << QFileInfo(page.path()).fileName();
+        test::ExpectValuesInTheirCells(page, {});
+    }
+    forms.removeDuplicates();
+    EXPECT_EQ(forms, (QStringList{U("SI_HJN_1.crf"), U("SI_HJN_3.crf"), U("SI_HJN_5.crf"), U("SI_HJN_4.crf"),
+                                  U("SI_HJN_2.crf")}));
+}
 
 TEST_F(ComparisonTablePrintTest, PagePlanFollowsTheHeadingRowCount) {
     struct Case {

@@ -21,12 +21,15 @@
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "storage/ComparisonTableDbs.h"
+#include "support/PageCells.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
 
 namespace doza {
+namespace test {
+}
 namespace {
 
 class FactorItemPrintTest : public test::TestEnv {
@@ -109,6 +112,34 @@ TEST_F(FactorItemPrintTest, KindOnePlacesRowsInTwoColumnsAndLeavesGaps) {
     });
     EXPECT_EQ(row27, 3);
     EXPECT_EQ(page.texts.size(), 3u + 33 * 3);
+}
+
+// Every kind's page as it is painted on its form: items, standard items and methods inside one cell each,
+// clear of the captions.
+TEST_F(FactorItemPrintTest, EveryKindsPageKeepsItsValuesInTheirCells) {
+    RecordPrinterAndPreview();
+    ClearRecordedJobs();
+    ASSERT_TRUE(BeginPrintJob(kPrintPreview));
+    for (int kind = 1; kind <= 4; ++kind) {
+        Database db = makeSet(kind, range(1, kind == 1 ? 52 : 83), kind == 1 ? 52 : 83);
+        for (const FactorPrintPage &page : FactorSetPages(db, kind, U("住宅"), U("標準")))
+            ASSERT_TRUE(OutputFactorPage(page, kPrintPreview));
+        db.Close();
+    }
+    EndPrintJob(kPrintPreview);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    QStringList forms;
+    for (const ReportPage &page : recordedJobs()[0].pages) {
+        SCOPED_TRACE(QFileInfo(page.path()).fileName().toStdString());
+        forms << QFileInfo(page.path()).fileName();
+        test::ExpectValuesInTheirCells(page, {});
+    }
+    forms.removeDuplicates();
+    EXPECT_EQ(forms, (QStringList{U("SI_YOU_1.crf"), U("SI_YOU_2.crf"), U("SI_YOU_5.crf"), U("SI_YOU_6.crf")}));
+    ResetPrintJob();
+    SetPageSinkFactory(kPrintPrinter, {});
+    SetPageSinkFactory(kPrintPreview, {});
+    ClearRecordedJobs();
 }
 
 TEST_F(FactorItemPrintTest, KindTwoRunsDownThePageUpToItsCount) {

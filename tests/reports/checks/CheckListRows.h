@@ -15,6 +15,7 @@
 #include "storage/SalesComparisonDb.h"
 
 #include "reports/checks/CheckListFixture.h"
+#include "support/PageCells.h"
 
 namespace doza::test {
 
@@ -77,9 +78,11 @@ protected:
         GridModel scratch;
         CheckListRun run{limits, scratch, pages, {}};
         EXPECT_TRUE(make(run));
-        for (const ReportPage &page : pages.pages())
+        for (const ReportPage &page : pages.pages()) {
             for (const QString &name : page.unknownNames())
                 ADD_FAILURE() << page.path().toStdString() << " has no field " << name.toStdString();
+            ExpectValuesInTheirCells(page, {}); // as painted, every value in its cell, clear of the captions
+        }
         // The work database is gone again.
         EXPECT_TRUE(QDir(CheckWorkFolder()).entryList(QDir::Files).isEmpty());
         return pages.pages();

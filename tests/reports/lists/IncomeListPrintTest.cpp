@@ -14,6 +14,7 @@
 #include "reports/lists/IncomeListFigures.h"
 #include "reports/lists/IncomeListPrint.h"
 #include "support/LotTestEnv.h"
+#include "support/PageCells.h"
 #include "support/RecordedPages.h"
 
 namespace doza::test {
@@ -278,6 +279,10 @@ TEST_F(IncomeListPrintTest, ALotNumberOfMoreThanSixteenBytesPrintsNarrower) {
             continue;
         EXPECT_EQ(p.drawing.font.zenWidth, p.drawing.y == 6300 ? 280 : 330) << p.drawing.text.toStdString();
     }
+    // Either way the number stays in its column, as every value of the page stays in its cell.
+    const ValueAt numbers[] = {{U("Ａ１２３４５６７8"), U("標準地番号"), CellOf::Column},
+                               {U("Ａ１２３４５６７"), U("標準地番号"), CellOf::Column}};
+    ExpectValuesInTheirCells(pages[0], numbers);
 }
 
 } // namespace income_list_print_test

@@ -9,6 +9,7 @@
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/pages/H21FactorPages.h"
 #include "storage/SettingsDb.h"
+#include "support/PageCells.h"
 
 namespace doza::test {
 namespace {
@@ -191,6 +192,13 @@ TEST_F(H21FactorPagesTest, BreakdownDrawsTheParentAndChildColumns) {
     EXPECT_EQ(right(p, kX1 + 4000, 15500), AreaText(180.5));
     EXPECT_EQ(right(p, kX1 + 5300, 15500), U("▲2.0"));
     EXPECT_TRUE(lines(p).empty()); // three-children layout: no slash
+    // As painted: every figure inside one cell, the area difference and the prices in the rows of their captions.
+    const ValueAt rows[] = {{U("97.0"), U("地域格差・標準価格（円/㎡）"), CellOf::Row},
+                            {U("95,000"), U("地域格差・標準価格（円/㎡）"), CellOf::Row},
+                            {U("93,575"), U("個性率・鑑定価格（円/㎡）"), CellOf::Row},
+                            {U("▲3.5"), U("街路条件"), CellOf::Row},
+                            {U("▲2.0"), U("画地条件"), CellOf::Row}};
+    ExpectValuesInTheirCells(p, rows);
 }
 
 TEST_F(H21FactorPagesTest, BreakdownPagesByLayoutAndNumber) {
@@ -457,6 +465,8 @@ TEST_F(H21FactorPagesTest, SummaryRowsOfEveryChild) {
     }
     gtSettings().OldSummaryNoSlash = 1;
     EXPECT_TRUE(lines(summary()[0]).empty());
+    for (const ReportPage &page : pages) // as painted: every value inside one cell, clear of the captions
+        ExpectValuesInTheirCells(page, {});
 }
 
 TEST_F(H21FactorPagesTest, SummaryHeadingCutsFontsDecimalsAndMissingRows) {

@@ -23,6 +23,7 @@
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "support/PageCells.h"
 #include "support/RecordedPages.h"
 
 namespace doza::test {
@@ -469,6 +470,29 @@ TEST_F(H21Form3Test, RurStyleMovesTheAppraisalSentenceAndHidesTheRate) {
     p = print();
     EXPECT_EQ(text(p, "鑑定文章２"), U("鑑定評価額は114,600円とした。"));
     EXPECT_EQ(text(p, "鑑定文章"), QString());
+}
+
+// Every form of Form 3 as it is painted, with the individuality breakdown of its style: no value over a rule or a
+// caption (on the Yokohama form the factor list and the tax-bureau rates share the breakdown's place).
+TEST_F(H21Form3Test, EveryFormKeepsItsValuesInTheirCells) {
+    const struct {
+        int summary, print;
+        const char *file;
+    } cases[] = {{kH21SumStandard, kH21PrintStandard, "F-3.crf"},
+                 {kH21SumStandard, kH21PrintYokohama, "F-3-6.crf"},
+                 {kH21SumTokyo, kH21PrintYokohama, "F-3-6.crf"},
+                 {kH21SumTokyo, kH21PrintStandard, "F-3-2.crf"}};
+    fullLot();
+    insert("SI_12.MDB", "主テーブル", {{"主税局街路", -2}, {"主税局環境", 1.5}, {"主税局その他", -1}});
+    gtSettings().PrintIndividualityBreakdown = 1;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.summary) + " " + c.file);
+        gtSettings().SummaryStyleNo = c.summary;
+        gtSettings().PrintStyleNo = c.print;
+        const ReportPage p = print();
+        ASSERT_TRUE(p.path().endsWith(QString::fromUtf8(c.file)));
+        ExpectValuesInTheirCells(p, {});
+    }
 }
 
 TEST_F(H21Form3Test, FormFileByStylesAndListSets) {

@@ -34,6 +34,7 @@
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "support/PageCells.h"
 #include "support/RecordedPages.h"
 
 namespace doza::test {
@@ -242,6 +243,36 @@ TEST_F(H21FrameTest, InterestMarkByStyleAndRelation) {
         ASSERT_EQ(circles.size(), 1u);
         EXPECT_EQ(circles[0].x + circles[0].width / 2, c.centreX);
         EXPECT_EQ(circles[0].y + 200, c.centreY);
+    }
+}
+
+// Every first page of the 2009 set, by the summary style that picks it: the interest text and its circle (at the
+// style's point) stand in the row of 「利害関係等」, the purpose in its own row above.
+TEST_F(H21FrameTest, InterestMarkStandsInItsRowOnEveryFirstPage) {
+    struct Page {
+        const char *form;
+        int summaryStyle, printStyle;
+    };
+    const Page pages[] = {
+        {"F-1.crf", kH21SumStandard, kH21PrintStandard}, {"F-1-6.crf", kH21SumStandard, kH21PrintYokohama},
+        {"F-1-5.crf", kH21SumTokyo, kH21PrintStandard},   {"F-1-7.crf", kH21SumTama, kH21PrintStandard},
+        {"F-1-3.crf", kH21SumOldParent, kH21PrintStandard}, {"F-1-4.crf", kH21SumPricesOnPage2, kH21PrintStandard},
+    };
+    titleAndCover(U("無"));
+    for (const Page &pg : pages) {
+        SCOPED_TRACE(pg.form);
+        gtSettings().SummaryStyleNo = pg.summaryStyle;
+        gtSettings().PrintStyleNo = pg.printStyle;
+        ASSERT_TRUE(H21_DrawPage(call(), kH21Form1, U(pg.form), [](H21Page &p) { H21_ConditionsBlock(p); }));
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        ASSERT_EQ(out.size(), 1u);
+        const QString interest = U(u"無 ・ 有 (\u3000\u3000\u3000\u3000)");
+        const ValueAt values[] = {{interest, U("利害関係等")}, {U("課税のため"), U("鑑定評価の依頼目的")}};
+        ExpectValuesInTheirCells(out[0], values);
+        const std::vector<PageDrawing> circles = drawn(out[0], PageDrawing::Ellipse);
+        ASSERT_EQ(circles.size(), 1u);
+        const QRectF circle(circles[0].x, circles[0].y, circles[0].width, circles[0].height);
+        EXPECT_TRUE(Holds(CellAround(out[0], PaintedValue(out[0], interest)->center()), circle));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/TitleInfo.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "support/PageCells.h"
 
 using doza::U;
 
@@ -135,6 +136,39 @@ TEST_F(PointRateListTest, FivePointsMakeTwoPagesWithHeaderTitleAndRows) {
     EXPECT_NE(plain->font.zenWidth, 178);
     EXPECT_EQ(text(p2, U("公示地番号Ｂ1")), U("(林) ― 5"));
     EXPECT_EQ(text(p2, U("備考-1")), U("b5"));
+}
+
+// The header of every first page as it is painted: the appraiser's qualification and name stand clear of the
+// correction date, whatever form the kind and the options pick.
+TEST_F(PointRateListTest, TheAppraiserStandsClearOfTheCorrectionDate) {
+    addTitle();
+    const struct {
+        QString kind;
+        int option; // 総務省 2 or 青森市 3
+        const char *date, *file;
+    } forms[] = {{kKouji, 2, "20260101", "QvSI_KOHOSEI_1.crf"},
+                 {kKouji, 3, "20250101", "QvSI_KOHOSEI_3.crf"},
+                 {kKijun, 2, "20250701", "QvSI_COHOSEI_1.crf"}};
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.file);
+        const PointKey k = key(1, U("中央"), 5, f.option + 1);
+        addPoint(f.kind, k, {{U("価格１"), 100000}, {U("時点"), 101.5}});
+        listRow(k, true, U(f.date));
+        PointRateListOptions o;
+        o.option[2] = f.option == 2;
+        o.option[3] = f.option == 3;
+        o.check3 = false; // the name printed
+        const ReportPage p = printTicked(f.kind, o).at(0);
+        ASSERT_EQ(fileOf(p), U(f.file));
+        std::map<QString, QRectF> at;
+        for (const PaintedText &t : PaintedTexts(p))
+            at[t.name.isEmpty() ? t.text : t.name] = t.rect;
+        for (const char *appraiser : {"鑑定士資格", "氏名"})
+            for (const char *date : {"補正時点", "補正年号", "補正年", "年", "補正月", "月1日"})
+                if (at.count(U(appraiser)) && at.count(U(date)))
+                    EXPECT_FALSE(at[U(appraiser)].intersects(at[U(date)])) << appraiser << " over " << date;
+        dataList().list().SetMaxRows(0);
+    }
 }
 
 TEST_F(PointRateListTest, BenchmarkTitlesAndTheFormNumberOptions) {

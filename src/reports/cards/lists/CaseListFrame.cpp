@@ -121,8 +121,8 @@ std::unique_ptr<ReportPage> CaseListRun::PRN_01_START(int pageNo, int duplex) {
 void CaseListRun::PRN_01_END(std::unique_ptr<ReportPage> &page, int duplex, int pageNo, int) {
     if (!page)
         return;
-    if (duplex == 1 && pageNo % 2 == 0)
-        ShiftLayerPos(*page, kFirstLayer, 0, -1500, 0);
+    if (duplex == 1 && pageNo % 2 == 0) // the back of the sheet moves as a whole, rows and all
+        ShiftLayerWithDrawings(*page, kFirstLayer, -1500, 0);
     CloseCardPage(page, mode);
 }
 

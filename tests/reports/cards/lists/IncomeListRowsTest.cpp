@@ -9,75 +9,7 @@
 namespace doza::test {
 namespace {
 
-class IncomeListRowsTest : public ListPrintFixture {
-protected:
-    static CardBuffer direct(const char *name, int kind, double use) {
-        CardBuffer c = card(directCardSession(), {U("D"), 1});
-        c.setText(U("ImT_S01_1"), 2, U(name));
-        c.setNumber(U("ImN_S01_1"), 4, use);
-        c.setNumber(U("ImN_S01_1"), 5, 2);
-        for (int i = 0; i < 3; ++i)
-            c.setNumber(U("SSOption_S01_1"), i, i == kind ? 1 : 0);
-        for (int i = 0; i <= 10; ++i)
-            c.setNumber(U("ImN_S01_6"), i, 1000 * (i + 1));
-        c.setNumber(U("ImN_S01_6"), 0, 0);
-        c.setNumber(U("ImN_S01_6"), 10, 0);
-        c.setNumber(U("ImN_S01_4"), 0, 5);
-        c.setNumber(U("ImN_S01_4"), 4, 1.5);
-        return c;
-    }
-    static CardBuffer indirect() {
-        CardBuffer c = card(indirectCardSession(), {U("I"), 1});
-        c.setText(U("ImT_S02_1"), 2, U("間"));
-        c.setNumber(U("ImN_S02_1"), 4, 8);
-        c.setText(U("ImT_S02_1"), 6, U("西区二丁目"));
-        c.setText(U("ImT_S02_1"), 7, U("住２"));
-        c.setText(U("ImT_S02_1"), 8, U("仮２"));
-        c.setText(U("ImT_S02_1"), 18, U("親族間"));
-        c.setNumber(U("SSOption_S02_3"), 0, 0);
-        c.setNumber(U("SSOption_S02_3"), 1, 1);
-        c.setNumber(U("ImN_S02_3"), 0, 100);
-        c.setNumber(U("ImN_S02_3"), 1, 99.5);
-        c.setNumber(U("ImN_S02_3"), 2, 98);
-        for (int i = 0; i <= 12; ++i)
-            c.setNumber(U("ImN_S02_8"), i, 100 + i);
-        c.setNumber(U("ImN_S02_8"), 4, 0.5);
-        c.setNumber(U("ImN_S02_8"), 7, 0);
-        for (int r = 1; r <= 3; ++r) {
-            c.setCell(U("vaSpread_S02_8"), 1, r, U("環境条件"));
-            c.setCell(U("vaSpread_S02_8"), 3, r, U("内容%1").arg(r));
-            c.setCell(U("vaSpread_S02_8"), 5, r, r == 1 ? U("0") : U("2"));
-        }
-        return c;
-    }
-    static CardBuffer rental() {
-        CardBuffer c = card(rentalCardSession(), {U("A"), 12});
-        c.setText(U("ImT_S05_1"), 2, U("賃"));
-        c.setNumber(U("ImN_S05_1"), 4, 3);
-        c.setText(U("ImT_S05_1"), 8, U("北区三丁目"));
-        c.setText(U("ImT_S05_1"), 10, U("北ビル"));
-        c.setText(U("ImT_S05_1"), 18, U("事務所"));
-        c.setNumber(U("ImN_S05_1"), 10, 55.5);
-        c.setNumber(U("ImN_S05_1"), 11, 5);
-        c.setNumber(U("ImN_S05_1"), 12, 0);
-        c.setNumber(U("ImN_S05_1"), 13, 1);
-        c.setText(U("ImT_S05_2"), 2, U("ＲＣ"));
-        c.setText(U("ImT_S05_2"), 3, U("一部Ｓ"));
-        c.setText(U("ImT_S05_2"), 4, U("平成"));
-        c.setNumber(U("ImN_S05_2"), 3, 10);
-        c.setNumber(U("ImN_S05_2"), 4, 3);
-        c.setNumber(U("ImN_S05_2"), 2, 800);
-        c.setText(U("ImT_S05_2"), 15, U("市街化区域"));
-        c.setText(U("ImT_S05_2"), 16, U("商業地域"));
-        c.setNumber(U("ImN_S05_3"), 0, 100000);
-        c.setNumber(U("ImN_S05_3"), 1, 0);
-        c.setNumber(U("ImN_S05_3"), 2, 100);
-        c.setNumber(U("ImN_S05_3"), 3, -0.2);
-        c.setNumber(U("ImN_S05_3"), 4, 102);
-        c.setNumber(U("ImN_S05_3"), 5, 0);
-        return c;
-    }
-};
+class IncomeListRowsTest : public ListPrintFixture {};
 
 TEST_F(IncomeListRowsTest, DirectRows) {
     defaultInfo().gaSetteiPrefCode[0] = 13;
@@ -92,7 +24,7 @@ TEST_F(IncomeListRowsTest, DirectRows) {
                           Case{"中央", 2, 0, "中央", "0"}, Case{"中央", 0, 0, "中央", ""}}) {
         SCOPED_TRACE(t.shown);
         ReportPage p = formPage("MST_S1_1.crf");
-        run.PRN_01_1(p, direct(t.name, t.kind, t.use), 3, 2);
+        run.PRN_01_1(p, directCase(t.name, t.kind, t.use), 3, 2);
         EXPECT_EQ(at(p, 1900, 5600), U("19"));
         EXPECT_EQ(at(p, 2300, 5600), U(t.shown));
         EXPECT_EQ(at(p, 2800, 6100), U(t.useText));
@@ -106,7 +38,7 @@ TEST_F(IncomeListRowsTest, DirectRows) {
     // Every other column at its right edge and line.
     {
         ReportPage p = formPage("MST_S1_1.crf");
-        run.PRN_01_1(p, direct("中央", 0, 1), 1, 1);
+        run.PRN_01_1(p, directCase("中央", 0, 1), 1, 1);
         const struct {
             int edge, y;
             const char *text;
@@ -120,13 +52,13 @@ TEST_F(IncomeListRowsTest, DirectRows) {
     for (const auto &[code, shown] : {std::pair{1, "中央(道)"}, {26, "中央(府)"}, {27, "中央(府)"}, {14, "中央(県)"}}) {
         defaultInfo().gaSetteiPrefCode[0] = code;
         ReportPage p = formPage("MST_S1_1.crf");
-        run.PRN_01_1(p, direct("中央", 1, 5), 1, 1);
+        run.PRN_01_1(p, directCase("中央", 1, 5), 1, 1);
         EXPECT_EQ(at(p, 2300, 3600), U(shown)) << code;
     }
     defaultInfo().gaSetteiPrefCode[0] = 13;
     // A name of 18 bytes is narrowed; the next column is back in the default font.
     ReportPage p = formPage("MST_S1_1.crf");
-    run.PRN_01_1(p, direct("九文字の宅地名です", 2, 1), 1, 1);
+    run.PRN_01_1(p, directCase("九文字の宅地名です", 2, 1), 1, 1);
     EXPECT_EQ(drawn(p, U("九文字の宅地名です"))->font.zenWidth, 260);
     ASSERT_TRUE(drawnAt(p, 2800, 4100));
     EXPECT_EQ(drawnAt(p, 2800, 4100)->font.zenWidth, 300);
@@ -135,7 +67,7 @@ TEST_F(IncomeListRowsTest, DirectRows) {
     GridModel list;
     tickAll(list, keys(17, "D"));
     for (const CaseKey &k : keys(17, "D"))
-        addCase(directCardSession(), k, direct("中央", 0, 1));
+        addCase(directCardSession(), k, directCase("中央", 0, 1));
     run.mode = kPrintPreview;
     run.PRN_MAIN(list, 0);
     EXPECT_EQ(pageForms(TakeRecordedPages()), (QStringList{U("MST_S1_1.crf"), U("MST_S1_1.crf")}));
@@ -145,7 +77,7 @@ TEST_F(IncomeListRowsTest, DirectRows) {
 TEST_F(IncomeListRowsTest, IndirectRows) {
     S02ListRun run;
     ReportPage p = formPage("MST_S2_1.crf");
-    const CardBuffer c = indirect();
+    const CardBuffer c = indirectCase();
     run.PRN_01_1(p, c, 1, 2);
     const int base = 2000;
     EXPECT_EQ(at(p, 1900, base + 2100), U("9"));
@@ -211,7 +143,7 @@ TEST_F(IncomeListRowsTest, IndirectRowsFontsLocationAndLongOrEmptyGrids) {
         DB_Close(m);
     }
     S02ListRun run;
-    CardBuffer c = indirect();
+    CardBuffer c = indirectCase();
     c.setNumber(U("ImN_S02_1"), 2, 13);
     c.setNumber(U("ImN_S02_1"), 3, 101);
     c.setText(U("ImT_S02_1"), 7, QString());
@@ -240,7 +172,7 @@ TEST_F(IncomeListRowsTest, IndirectRowsFontsLocationAndLongOrEmptyGrids) {
         EXPECT_NE(drawnAt(p, 4200 * 7 + 2000, base + 2600)->font.zenWidth, 180);
     }
     // An empty grid draws nothing on the factor lines.
-    CardBuffer empty = indirect();
+    CardBuffer empty = indirectCase();
     for (int r = 1; r <= 3; ++r)
         for (int col = 1; col <= 5; ++col)
             empty.setCell(U("vaSpread_S02_8"), col, r, QString());
@@ -254,7 +186,7 @@ TEST_F(IncomeListRowsTest, IndirectRowsFontsLocationAndLongOrEmptyGrids) {
 
 TEST_F(IncomeListRowsTest, RentalRows) {
     S05ListRun run;
-    const CardBuffer c = rental();
+    const CardBuffer c = rentalCase();
     ReportPage b4 = formPage("MST_S5_4B.crf");
     run.PRN_01_1B(b4, c, 21, 2);
     EXPECT_EQ(FieldText(b4, U("番号21")), U("42"));
@@ -305,7 +237,7 @@ TEST_F(IncomeListRowsTest, RentalRows) {
 
 TEST_F(IncomeListRowsTest, RentalRowsEveryItemOnA4AndB4) {
     S05ListRun run;
-    CardBuffer c = rental();
+    CardBuffer c = rentalCase();
     c.setNumber(U("ImN_S05_3"), 1, 80000);
     ReportPage a4 = formPage("MST_S5_4.crf");
     run.PRN_01_1(a4, c, 2, 1);

@@ -9,58 +9,11 @@ namespace {
 
 class T01ListRowsTest : public ListPrintFixture {
 protected:
-    // Every item the four drawers read, both correction pages and seven conditions each.
-    static CardBuffer complete(const CaseKey &key) {
-        CardBuffer c = card(transactionCardSession(), key);
-        const QString t1 = U("ImT_T01_1"), n1 = U("ImN_T01_1");
-        c.setText(t1, 2, U("宅"));
-        c.setNumber(n1, 4, 31);
-        c.setText(t1, 6, U("中央区一丁目"));
-        c.setText(t1, 36, U("12番3"));
-        c.setNumber(n1, 2, 13);
-        c.setNumber(n1, 3, 101);
-        c.setText(t1, 8, U("仮１")); // 住居表示 empty: the 仮換地 prints
-        c.setText(t1, 41, U("令和"));
-        c.setNumber(n1, 38, 5);
-        c.setNumber(n1, 37, 4);
-        c.setNumber(n1, 39, 0); // no day: the registration date
-        c.setText(t1, 20, U("令和"));
-        c.setNumber(n1, 24, 5);
-        c.setNumber(n1, 25, 6);
-        c.setNumber(n1, 26, 7);
-        c.setText(t1, 11, U("宅地"));
-        c.setNumber(U("SSOption_T01_1"), 0, 0);
-        c.setNumber(U("SSOption_T01_1"), 1, 1);
-        c.setNumber(n1, 8, 150);
-        c.setNumber(n1, 9, 152.5);
-        c.setNumber(n1, 10, 3.25);
-        c.setText(t1, 3, U("山田"));
-        c.setText(U("ImT_T01_2"), 1, U("南"));
-        c.setText(t1, 12, U("更地"));
-        c.setText(t1, 23, U("売り急ぎ"));
-        for (const char *page : {"ImN_T01_4", "ImN_T01_5"}) {
-            c.setNumber(U(page), 0, 200000);
-            c.setNumber(U(page), 1, 190000);
-            for (int i = 2; i <= 13; ++i)
-                c.setNumber(U(page), i, 100 + i);
-            c.setNumber(U(page), 3, 0.25);
-            c.setNumber(U(page), 21, 180000);
-            c.setNumber(U(page), 22, 1.06);
-        }
-        for (const char *grid : {"vaSpread_T01_4", "vaSpread_T01_5"})
-            for (int r = 1; r <= 7; ++r) {
-                c.setCell(U(grid), 1, r, r % 2 ? U("画地条件") : U("街路条件"));
-                c.setCell(U(grid), 3, r, U("内容%1").arg(r));
-                c.setCell(U(grid), 4, r, r == 2 ? U("その他%1").arg(r) : QString());
-                c.setCell(U(grid), 5, r, r == 3 ? QString() : QString::number(-r));
-            }
-        return c;
-    }
     std::vector<ReportPage> print(int style, bool b4, int cases) {
         GridModel list;
         tickAll(list, keys(cases));
         for (const CaseKey &k : keys(cases))
-            addCase(transactionCardSession(), k, complete(k));
+            addCase(transactionCardSession(), k, transactionCase(k));
         T01ListRun run;
         run.options.style = style;
         run.options.b4 = b4;
@@ -105,7 +58,7 @@ TEST_F(T01ListRowsTest, StyleAndPaperPickFormRowsAndDrawer) {
 }
 
 TEST_F(T01ListRowsTest, RunningNumbersAndLines) {
-    const CardBuffer c = complete({U("A"), 1});
+    const CardBuffer c = transactionCase({U("A"), 1});
     T01ListRun run;
     ReportPage a4 = formPage("MST_T1_7.crf");
     run.PRN_01_7(a4, c, 8, 3);
@@ -149,7 +102,7 @@ TEST_F(T01ListRowsTest, ItemRules) {
     };
     // 60 bytes keep the 300 font, 61 switch to width 250 (B4: the field's width).
     for (int bytes : {60, 61}) {
-        CardBuffer c = complete({U("A"), 1});
+        CardBuffer c = transactionCase({U("A"), 1});
         c.setText(U("ImT_T01_1"), 6, QString(28, QChar(0x3042)) + QString(bytes - 60 + 4, u'1'));
         c.setText(U("ImT_T01_1"), 36, QString());
         ASSERT_EQ(AnsiByteLen(c.text(U("ImT_T01_1"), 6)), bytes);
@@ -158,7 +111,7 @@ TEST_F(T01ListRowsTest, ItemRules) {
         EXPECT_EQ(b4.object(U("所在1"))->font.zenWidth, bytes == 60 ? 160 : 250);
     }
     // The city name is only put before the address with both codes set; a complete contract date prints 契.
-    CardBuffer c = complete({U("A"), 1});
+    CardBuffer c = transactionCase({U("A"), 1});
     c.setNumber(U("ImN_T01_1"), 2, 0);
     c.setText(U("ImT_T01_1"), 7, U("住１"));
     c.setNumber(U("ImN_T01_1"), 39, 9);
