@@ -318,6 +318,56 @@ void clsFocus::SetCurrentControl(QWidget *control) {
 
 // --- ClsIME ---
 
+namespace {
+
+const char *const kImeStateProperty = "doza_imeOpen";
+
+bool inside(const QWidget *window, const QWidget *w) {
+    return window && w && (w == window || window->isAncestorOf(w));
+}
+
+int stateOf(const QWidget *window) {
+    const QVariant v = window ? window->property(kImeStateProperty) : QVariant();
+    return v.isValid() ? (v.toBool() ? 1 : 0) : -1;
+}
+
+void applyTo(QWidget *w, bool open) {
+    w->setAttribute(Qt::WA_InputMethodEnabled, open);
+    if (w->hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+// The keys that open a closed input method (半角/全角, Alt+` ).
+bool isOpenKey(int key) {
+    return key == Qt::Key_Zenkaku_Hankaku || key == Qt::Key_Zenkaku || key == Qt::Key_Hankaku || key == Qt::Key_Kanji;
+}
+
+} // namespace
+
+// The user's key that opens the closed input method of the window, as the window's own switch opens it.
+class ClsIME::OpenKey : public QObject {
+public:
+    explicit OpenKey(QWidget *window) : QObject(window), m_window(window) {}
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress || !m_window || stateOf(m_window) != 0 ||
+            !isOpenKey(static_cast<QKeyEvent *>(event)->key()))
+            return false;
+        m_window->setProperty(kImeStateProperty, true);
+        applyTo(m_window, true);
+        if (auto *w = qobject_cast<QWidget *>(watched); w && w != m_window)
+            applyTo(w, true);
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+void RestoreInputMethodState(QWidget *window) {
+    if (const int state = stateOf(window); state >= 0)
+        applyTo(window, state == 1);
+}
+
 ClsIME::~ClsIME() {
     ReleaseContext();
 }
@@ -328,15 +378,46 @@ bool ClsIME::SetContext(QWidget *window) {
     m_window = window;
     m_taken = true;
     m_released = false;
+    watch();
     return true;
+}
+
+void ClsIME::CloseWhenEntered() {
+    m_closeWhenEntered = true;
+    if (m_window && !m_released)
+        watch();
+}
+
+// What takes the focus inside the window (a grid's cell editor) follows the window's state, as under one input
+// context; the focus coming in from outside closes it when asked to.
+void ClsIME::watch() {
+    QObject::disconnect(m_focusWatch);
+    delete m_openKey.data();
+    m_openKey = new OpenKey(m_window);
+    m_window->installEventFilter(m_openKey);
+    m_focusWatch = QObject::connect(
+        qApp, &QApplication::focusChanged, m_window.data(), [this](QWidget *old, QWidget *now) {
+            if (!inside(m_window, now))
+                return;
+            if (m_closeWhenEntered && !inside(m_window, old))
+                SetIMEMode(false);
+            else if (const int state = stateOf(m_window); state >= 0 && now != m_window)
+                applyTo(now, state == 1);
+            if (now != m_window)
+                now->installEventFilter(m_openKey);
+        });
 }
 
 bool ClsIME::SetIMEMode(bool open) {
     if (m_released || !m_taken || !m_window)
         return false;
-    m_window->setAttribute(Qt::WA_InputMethodEnabled, open);
-    if (m_window->hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    m_window->setProperty(kImeStateProperty, open);
+    applyTo(m_window, open);
+    QWidget *focus = QApplication::focusWidget();
+    if (focus != m_window && inside(m_window, focus)) {
+        applyTo(focus, open);
+        focus->installEventFilter(m_openKey);
+    }
     return true;
 }
 
@@ -345,6 +426,8 @@ bool ClsIME::ReleaseContext() {
         return true;
     if (!m_taken)
         return false;
+    QObject::disconnect(m_focusWatch);
+    delete m_openKey.data();
     m_window = nullptr;
     m_released = true;
     return true;
@@ -392,12 +475,11 @@ void SetFocusPair(QWidget *first, QWidget *second) {
 void KeepInputMethodOffWithin(QWidget *area) {
     if (!area)
         return;
+    // Lives as long as the area: the connection made for it goes with the area.
     auto ime = std::make_shared<ClsIME>();
-    QObject::connect(qApp, &QApplication::focusChanged, area,
-                     [guard = QPointer<QWidget>(area), ime](QWidget *, QWidget *now) {
-                         if (guard && now && (now == guard || guard->isAncestorOf(now)) && ime->SetContext(now))
-                             ime->SetIMEMode(false);
-                     });
+    ime->SetContext(area);
+    ime->CloseWhenEntered();
+    QObject::connect(area, &QObject::destroyed, [ime] {});
 }
 
 void DisableSpinButtons(QWidget *form) {

@@ -54,7 +54,10 @@ private:
 };
 
 // The input-method switch of one window. Here the input method is the widget's own: closing it clears
-// Qt::WA_InputMethodEnabled, so keys reach the widget directly; opening sets it again.
+// Qt::WA_InputMethodEnabled, so keys reach the widget directly; opening sets it again. As an input context the
+// switch holds for the widgets inside the window too (a grid's cell editor, made when editing starts): one that
+// takes the focus gets the window's state. Closed, it opens again as a closed input method does, by the user's
+// key (半角/全角), for the window and what is inside it, until the screen closes it again.
 class ClsIME {
 public:
     ClsIME() = default;
@@ -68,12 +71,24 @@ public:
     bool SetIMEMode(bool open);
     // Gives the window back once; true when released or already released, false when never taken.
     bool ReleaseContext();
+    // From now on, and for a window taken later, closes the input method whenever the focus enters the window
+    // from outside it (the grid's GotFocus); a move between a grid and its own cell editor leaves it as it is.
+    void CloseWhenEntered();
 
 private:
+    class OpenKey;
+    void watch();
+
     QPointer<QWidget> m_window;
+    QPointer<OpenKey> m_openKey;
+    QMetaObject::Connection m_focusWatch;
+    bool m_closeWhenEntered = false;
     bool m_taken = false;
     bool m_released = false;
 };
+
+// Gives the window again the state its switch last set (a grid view after Qt changed it at a move of the cursor).
+void RestoreInputMethodState(QWidget *window);
 
 // Gives the control the focus as Tab gives it (a form: activates it) and scrolls it into view; a hidden or
 // disabled control is ignored.
@@ -83,8 +98,8 @@ void SetFocusSafe(QWidget *control);
 void ShowInScrollAreas(QWidget *control);
 // Focus to the first, then to the second.
 void SetFocusPair(QWidget *first, QWidget *second);
-// The input method off whenever the focus enters `area` or a widget inside it (a grid's cell editor is a new
-// widget each time, so the focus decides), for as long as `area` lives.
+// The input method off whenever the focus enters `area` from outside it, for `area` and what is inside it (a
+// grid's cell editor), for as long as `area` lives.
 void KeepInputMethodOffWithin(QWidget *area);
 // No spin buttons on the form's number inputs.
 void DisableSpinButtons(QWidget *form);

@@ -112,7 +112,8 @@ SI_HOSEI::SI_HOSEI(QWidget *parent) : QWidget(parent) {
     buildForm();
     m_ime = std::make_unique<ClsIME>();
     m_ime->SetContext(vaSpread2);
-    vaSpread2->installEventFilter(this);
+    // The factor grid takes numbers: no input method when it gets the focus.
+    m_ime->CloseWhenEntered();
     connectGrids();
     // Loading: the widths the reset brings back are the designed ones, until the user's own are read.
     Hosei_ResetColumnWidths(hosei());
@@ -594,13 +595,6 @@ void SI_HOSEI::closeEvent(QCloseEvent *e) {
     e->ignore();
     RegisterLoadedForm(this, kFormName);
     hide();
-}
-
-bool SI_HOSEI::eventFilter(QObject *watched, QEvent *e) {
-    // The factor grid takes numbers: no input method when it gets the focus.
-    if (watched == vaSpread2 && e->type() == QEvent::FocusIn)
-        m_ime->SetIMEMode(false);
-    return QWidget::eventFilter(watched, e);
 }
 
 void RegisterSI_HOSEI() {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "controls/FocusOrder.h"
 #include "grid/GridViewMoves.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadDelegate.h"
@@ -466,6 +467,8 @@ void SpreadWidget::updateFrozenGeometry() {
 
 void SpreadWidget::currentChanged(const QModelIndex &current, const QModelIndex &previous) {
     QTableView::currentChanged(current, previous);
+    // The view switches its input method on for every editable cell it makes current: a screen's switch holds.
+    RestoreInputMethodState(this);
     if (m_syncing || !current.isValid() || !m_grid)
         return;
     if (!m_grid->SetActiveCellFromView(current.column() + 1, current.row() + 1)) {
@@ -731,6 +734,8 @@ void SpreadWidget::focusInEvent(QFocusEvent *event) {
         return;
     }
     QTableView::focusInEvent(event);
+    // The view sets its input method by the current cell here too.
+    RestoreInputMethodState(this);
 }
 
 void SpreadWidget::resizeEvent(QResizeEvent *event) {

@@ -176,17 +176,8 @@ void SI_02_Hyo::buildControls() {
         if (m_bulk.PopupAllowed(col, row))
             popup->popup(at);
     });
-    // Codes and numbers are typed with the input method off: on the grid and in the editors of its cells,
-    // which are new widgets each time, so the focus decides. A text cell's editor keeps it for Japanese.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (!now || (now != vaSpread1 && !vaSpread1->isAncestorOf(now)))
-            return;
-        const GridModel &grid = m_bulk.grid();
-        if (now == vaSpread1->activeEditor() && grid.CellType(grid.ActiveCol(), grid.ActiveRow()) == kCellTypeEdit)
-            return;
-        if (m_ime.SetContext(now))
-            m_ime.SetIMEMode(false);
-    });
+    // Codes and numbers are typed with the input method off, on the grid and in its cells' editors.
+    KeepInputMethodOffWithin(vaSpread1);
 }
 
 QAction *SI_02_Hyo::tool(const QString &toolId) const {
@@ -297,8 +288,6 @@ void SI_02_Hyo::closeEvent(QCloseEvent *event) {
     }
     m_bulk.closeRequested = true;
     qApp->removeEventFilter(this);
-    disconnect(m_focusWatch);
-    m_ime.ReleaseContext();
     UnloadFormByHwnd(this);
     QDialog::closeEvent(event);
 }

@@ -5,7 +5,6 @@
 #include <QVariantList>
 #include <array>
 
-#include "controls/FocusOrder.h"
 #include "lots/BulkInput.h"
 
 class QAction;
@@ -50,8 +49,6 @@ private:
     void gridKey(int key, Qt::KeyboardModifiers modifiers);
 
     BulkInput m_bulk;
-    ClsIME m_ime; // the input method of the grid's focused part
-    QMetaObject::Connection m_focusWatch;
     bool m_following = false;
     QStringList m_shownItems;
 };

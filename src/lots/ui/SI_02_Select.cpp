@@ -44,6 +44,7 @@ SI_02_Select::SI_02_Select(QWidget *parent)
     setObjectName(QString::fromUtf8(kFormName));
     setWindowTitle(U("標準宅地調書選択"));
     m_spread->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(m_spread);
     m_bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
     auto *menuBar = new QMenuBar(this);
     QMenu *menu = menuBar->addMenu(U("表示(&V)"));

@@ -96,6 +96,7 @@ CodeMasterScreen::CodeMasterScreen(const CodeMasterScreenText &text, QWidget *pa
     for (QWidget *w : std::initializer_list<QWidget *>{m_prefCode, m_grid, m_list})
         w->installEventFilter(this);
     m_ime.SetContext(m_grid);
+    m_ime.CloseWhenEntered();
 }
 
 void CodeMasterScreen::runCommand(const std::function<void()> &command) {
@@ -185,8 +186,6 @@ bool CodeMasterScreen::eventFilter(QObject *watched, QEvent *event) {
             runCommand([this] { ImNumber1_GotFocus(0); });
         } else {
             m_prefList->hide();
-            if (watched == m_grid)
-                m_ime.SetIMEMode(false);
         }
     } else if (event->type() == QEvent::KeyPress && watched == m_prefCode) {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -23,6 +23,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/StrConv.h"
 #include "settings/ListKeepers.h"
 #include "settings/textmasters/CaseTextMasters.h"
 #include "settings/textmasters/KanaFetch.h"
@@ -36,6 +37,17 @@ namespace {
 const QString kFormName = QStringLiteral("KAN_MST2");
 const QString kCaption = QString::fromUtf16(kCaseTextScreenCaption);
 const QString kSiblingCopyForm = QStringLiteral("kan_mcopy");
+
+// What is typed into a kana box comes in as full-width katakana, as with the input method switched to that mode
+// (which Qt cannot choose): hiragana and half-width kana are turned as they arrive, the caret kept beside them.
+void TypeAsWideKatakana(QLineEdit *box, const QString &typed) {
+    const int caret = box->cursorPosition();
+    const QString text = StrConv(typed, vbWide | vbKatakana);
+    if (text == typed)
+        return;
+    box->setText(text);
+    box->setCursorPosition(int(StrConv(typed.left(caret), vbWide | vbKatakana).size()));
+}
 
 constexpr ToolDef kTools[] = {
     {"ID_戻る", "戻る"},
@@ -162,6 +174,12 @@ KAN_MST2::KAN_MST2(QWidget *parent)
     connect(m_text, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { textEntered(); }); });
     connect(m_kana, &QLineEdit::returnPressed, this, [this] { RunGuarded([this] { kanaEntered(); }); });
     connect(m_text, &KanaCaptureEdit::readingConfirmed, this, &KAN_MST2::readingTyped);
+    // The kana box, and for the replacement pairs both boxes, take the input method in full-width katakana.
+    connect(m_kana, &QLineEdit::textEdited, this, [this](const QString &t) { TypeAsWideKatakana(m_kana, t); });
+    connect(m_text, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (m_master == kKanaReplaceMaster)
+            TypeAsWideKatakana(m_text, t);
+    });
     connect(m_text, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty())
             m_kana->clear();

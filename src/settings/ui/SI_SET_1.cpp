@@ -206,7 +206,7 @@ SI_SET_1::SI_SET_1(QWidget *parent) : QDialog(parent) {
     DisableSpinButtons(this);
     m_ime = new ClsIME;
     m_ime->SetContext(SS1[3]);
-    SS1[3]->installEventFilter(this);
+    m_ime->CloseWhenEntered();
 
     // Until Disp chooses, every section but the two title-only ones is laid out.
     m_shownSections = SectionsFor(0);
@@ -606,9 +606,7 @@ void SI_SET_1::resizeEvent(QResizeEvent *event) {
 }
 
 bool SI_SET_1::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == SS1[3] && event->type() == QEvent::FocusIn)
-        m_ime->SetIMEMode(false);
-    else if (Scr && watched == Scr->viewport() && event->type() == QEvent::Resize)
+    if (Scr && watched == Scr->viewport() && event->type() == QEvent::Resize)
         fitSections();
     return QDialog::eventFilter(watched, event);
 }

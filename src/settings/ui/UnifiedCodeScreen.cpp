@@ -99,7 +99,7 @@ UnifiedCodeScreen::UnifiedCodeScreen(UnifiedCodeSet set, const QString &formName
     DisableSpinButtons(this);
     move(AvailableScreenArea(this).topLeft());
     m_ime.SetContext(m_grid);
-    m_grid->installEventFilter(this);
+    m_ime.CloseWhenEntered();
 }
 
 UnifiedCodeScreen::~UnifiedCodeScreen() = default;
@@ -231,12 +231,6 @@ void UnifiedCodeScreen::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     m_closed = false;
     Form_Activate();
-}
-
-bool UnifiedCodeScreen::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_grid && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QDialog::eventFilter(watched, event);
 }
 
 void UnifiedCodeScreen::closeEvent(QCloseEvent *event) {

@@ -634,5 +634,120 @@ TEST_F(ScreenLayout, PointCardItemGridShowsNamesBesideValues) {
     }
 }
 
+// Every grid that its screen switches the input method off on, opened as the user opens the screen: the focus
+// coming into the grid switches it off for the view, after a move of the cursor to another cell too, and for the
+// editor of a cell; the choice master's item grid keeps it on. (The grids on pages not shown when a screen opens
+// and the screens the cards open have tests of their own.)
+TEST_F(ScreenLayout, GridsSwitchTheirInputMethodAsTheirScreensSay) {
+    enum class Open { Menu, Inner, List, Tool };
+    struct Rule {
+        const char *screen;
+        Open open;
+        const char *command; // the list command or the menu tool
+        std::vector<const char *> grids;
+        bool on;
+    };
+    const Rule rules[] = {
+        {"SI_SET_1", Open::Menu, "", {"SS1_3"}, false},
+        {"SI_03", Open::Menu, "", {"vaSpread1"}, false},
+        {"SI_T01", Open::Menu, "", {"vaSpread_T01_4"}, false},
+        {"SI_Z01", Open::Menu, "", {"vaSpread_Z01_4_0", "vaSpread_Z01_4_1", "vaSpread_Z01_4_2"}, false},
+        {"SI_09", Open::Menu, "", {"vaSpread2", "vaSpread3"}, false},
+        {"SI_11", Open::Menu, "", {"vaSpread2"}, false},
+        {"SI_10", Open::Menu, "", {"vaSpread1"}, false},
+        {"SI_13", Open::Menu, "", {"vaSpread1"}, false},
+        {"SI_UT_002", Open::Menu, "", {"vaSpread1"}, false},
+        {"frmPicEntry", Open::Menu, "", {"SpdList"}, false},
+        {"SI_14", Open::Menu, "", {"vaSpread1", "vaSpread2", "vaSpread3"}, false},
+        {"SI_OPT_002", Open::Menu, "", {"vaSpread1"}, false},
+        {"SI_OPT_006", Open::Menu, "", {"vaSpread1"}, false},
+        {"SI_OPT_010", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_OPT_011", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_WizVovovInport", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_OPT_13_Key", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_OPT_13_INPUT", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_OPT_13_CHITEN", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_OPT_009", Open::Menu, "", {"vaSpread_0"}, false},
+        {"SI_OPT_13_OUTPUT", Open::Menu, "", {"vaSpread1_0"}, false},
+        {"SI_OPT_14", Open::Menu, "", {"vaSpread1"}, false},
+        {"SI_OPT_5001", Open::Tool, "ID_APOffice", {"vaSpread1"}, false},
+        {"SI_OPT_5002", Open::Tool, "ID_トポロジー", {"vaSpread1"}, false},
+        {"SI_OPT_5003", Open::Tool, "ID_ｼｽﾃﾑ科学", {"vaSpread1"}, false},
+        {"SI_02_Hyo", Open::Inner, "", {"vaSpread1"}, false},
+        {"SI_02_Select", Open::Inner, "", {"vaSpread1"}, false},
+        {"SI_03_san", Open::Inner, "", {"vaSpread1"}, false},
+        {"SI_HOSEI", Open::Inner, "", {"vaSpread2"}, false},
+        {"SI_12", Open::Inner, "", {"vaSpread2", "vaSpread3"}, false},
+        {"SI_code1", Open::List, "ID_固評コード", {"vaSpread2"}, false},
+        {"SI_HJN_1", Open::List, "ID_比準表", {"SS1_1"}, false},
+        {"SI_mst1", Open::List, "ID_固評マスタ", {"vaSpread2"}, true},
+    };
+    for (const Rule &rule : rules) {
+        const QString screen = U(rule.screen);
+        if (!HasFormFactory(screen))
+            continue;
+        // Checked once the screen shows, a modal one before the walk turns it away.
+        bool checked = false;
+        const auto check = [&] {
+            QWidget *form = shownForm(screen);
+            if (checked || !form || !form->isVisible())
+                return;
+            checked = true;
+            for (const char *name : rule.grids) {
+                const std::string where = std::string(rule.screen) + " " + name;
+                QPointer<SpreadWidget> view = form->findChild<SpreadWidget *>(U(name));
+                ASSERT_NE(view, nullptr) << where;
+                QApplication::setActiveWindow(view->window());
+                // Two open cells to type into, whatever the screen has loaded.
+                GridModel *g = view->grid();
+                g->SetMaxRows(std::max(g->MaxRows(), 2));
+                g->SetMaxCols(std::max(g->MaxCols(), 3));
+                g->SetCellType(GridBlock(2, 1, 3, 1), kCellTypeEdit);
+                g->SetLock(GridBlock(2, 1, 3, 1), false);
+                view->setAttribute(Qt::WA_InputMethodEnabled, !rule.on);
+                if (QWidget *focused = QApplication::focusWidget())
+                    focused->clearFocus();
+                view->setFocus();
+                ASSERT_TRUE(view->hasFocus()) << where;
+                EXPECT_EQ(view->testAttribute(Qt::WA_InputMethodEnabled), rule.on) << where;
+                g->SetActiveCell(3, 1);
+                g->SetActiveCell(2, 1);
+                EXPECT_EQ(view->testAttribute(Qt::WA_InputMethodEnabled), rule.on) << where << ", moved";
+                view->edit(g->index(0, 1));
+                QPointer<QWidget> editor = view->activeEditor();
+                ASSERT_NE(editor, nullptr) << where;
+                editor->setFocus();
+                EXPECT_EQ(editor->testAttribute(Qt::WA_InputMethodEnabled), rule.on) << where << ", editor";
+                view->setFocus();
+            }
+        };
+        visit(screen, [&] {
+            QTimer poll;
+            poll.setInterval(0);
+            QObject::connect(&poll, &QTimer::timeout, check);
+            poll.start();
+            switch (rule.open) {
+            case Open::Menu:
+                openScreen(screen);
+                break;
+            case Open::Inner:
+                showScreen(screen);
+                break;
+            case Open::List:
+                if (SI_FILE *files = list())
+                    files->Command(U(rule.command));
+                break;
+            case Open::Tool:
+                if (SI_MENU1 *menu = openMenu())
+                    menu->RunTool(U(rule.command));
+                break;
+            }
+            QCoreApplication::processEvents();
+            check();
+            EXPECT_TRUE(checked) << rule.screen;
+        });
+    }
+}
+
 } // namespace
 } // namespace doza

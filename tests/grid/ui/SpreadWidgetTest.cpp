@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "controls/FocusOrder.h"
 #include "grid/ClaSpread.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
 #include "support/GridTyping.h"
+#include "support/WidgetKeys.h"
 #include "support/WarningLog.h"
 
 using namespace doza;
@@ -610,4 +613,108 @@ TEST_F(SpreadWidgetTest, ARightClickOnAFrozenColumnReportsItsCell) {
     rightClick(widget.frozenView(), at(1, 3));
     rightClick(&widget, at(4, 5));
     EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 3}, {4, 5}}));
+}
+
+// The input method of a grid, however a screen switches it: closed, it stays closed on the view when the cursor
+// moves and holds for the editors made in it, text cells' too; the user's 半角/全角 opens it there as it opens a
+// closed input method, until the grid takes the focus again; opened by the screen, every editor takes it.
+TEST(SpreadWidgetInputMethod, TheGridsSwitchHoldsForTheViewAndTheEditorsMadeInIt) {
+    struct Screen {
+        const char *how;
+        std::function<void(SpreadWidget &, ClsIME &)> bind; // at the screen's load
+        bool closesOnFocus;
+    };
+    const Screen screens[] = {
+        {"closed when the focus comes into the view",
+         [](SpreadWidget &view, ClsIME &ime) {
+             ime.SetContext(&view);
+             QObject::connect(qApp, &QApplication::focusChanged, &view, [&view, &ime](QWidget *old, QWidget *now) {
+                 if (now == &view && !view.isAncestorOf(old))
+                     ime.SetIMEMode(false);
+             });
+         },
+         true},
+        {"kept off within the grid", [](SpreadWidget &view, ClsIME &) { KeepInputMethodOffWithin(&view); }, true},
+        {"closed once, then opened by the screen",
+         [](SpreadWidget &view, ClsIME &ime) {
+             ime.SetContext(&view);
+             ime.SetIMEMode(false);
+         },
+         false}};
+    enum Cell { Number = 1, Text, Letters, Word, Code };
+    for (const Screen &screen : screens) {
+        SCOPED_TRACE(screen.how);
+        QWidget form;
+        auto *before = new QLineEdit(&form);
+        auto *view = new SpreadWidget(&form);
+        view->move(0, 30);
+        view->resize(500, 300);
+        GridModel *g = view->grid();
+        g->SetMaxCols(5);
+        g->SetMaxRows(3);
+        ClaSpread spread;
+        spread.StartObject(g);
+        spread.SetupCellTypeFloat(Number, kGridAll, 1, "999", "0", 1, false, false);
+        spread.SetupCellTypeEdit(Text, kGridAll, 0, 20, 0, 1, false);
+        spread.SetupCellTypeEdit(Letters, kGridAll, 0, 20, 2, 1, false);
+        spread.SetupCellTypeComboBox(Word, kGridAll, true);
+        spread.SetupCellTypeComboBox(Code, kGridAll, false);
+        ClsIME ime;
+        screen.bind(*view, ime);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        const auto enterGrid = [&] {
+            before->setFocus();
+            view->setFocus();
+            QApplication::processEvents();
+        };
+        enterGrid();
+        EXPECT_FALSE(view->testAttribute(Qt::WA_InputMethodEnabled));
+        // Keys move the cursor over cells the view would take Japanese in.
+        for (int col : {Text, Number, Text}) {
+            g->SetActiveCell(col, 2);
+            EXPECT_FALSE(view->testAttribute(Qt::WA_InputMethodEnabled)) << col;
+        }
+        const auto editorOf = [&](int col) -> QWidget * {
+            g->SetActiveCell(col, 1);
+            view->edit(g->index(0, col - 1));
+            QWidget *editor = view->activeEditor();
+            if (editor)
+                editor->setFocus();
+            QApplication::processEvents();
+            return editor;
+        };
+        for (int col : {Number, Letters, Code, Word, Text}) {
+            QWidget *editor = editorOf(col);
+            ASSERT_NE(editor, nullptr) << col;
+            EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled)) << col;
+        }
+        if (screen.closesOnFocus) {
+            // 半角/全角 in the text cell opens it; it stays open over the grid's cells and editors.
+            test::PressKey(view->activeEditor(), Qt::Key_Zenkaku_Hankaku);
+            EXPECT_TRUE(view->activeEditor()->testAttribute(Qt::WA_InputMethodEnabled));
+            EXPECT_TRUE(view->testAttribute(Qt::WA_InputMethodEnabled));
+            QWidget *number = editorOf(Number);
+            ASSERT_NE(number, nullptr);
+            EXPECT_TRUE(number->testAttribute(Qt::WA_InputMethodEnabled));
+            // The grid taking the focus again closes it.
+            enterGrid();
+            EXPECT_FALSE(view->testAttribute(Qt::WA_InputMethodEnabled));
+            QWidget *text = editorOf(Text);
+            ASSERT_NE(text, nullptr);
+            EXPECT_FALSE(text->testAttribute(Qt::WA_InputMethodEnabled));
+        } else {
+            // Opened while a cell is edited: that editor and the view take it at once, later editors too.
+            ime.SetIMEMode(true);
+            EXPECT_TRUE(view->testAttribute(Qt::WA_InputMethodEnabled));
+            EXPECT_TRUE(view->activeEditor()->testAttribute(Qt::WA_InputMethodEnabled));
+            QWidget *number = editorOf(Number);
+            ASSERT_NE(number, nullptr);
+            EXPECT_TRUE(number->testAttribute(Qt::WA_InputMethodEnabled));
+        }
+        // An input outside the grid keeps its own.
+        before->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(before->testAttribute(Qt::WA_InputMethodEnabled));
+    }
 }

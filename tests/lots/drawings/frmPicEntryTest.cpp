@@ -907,6 +907,10 @@ TEST_F(frmPicEntryTest, KeptPlaceNoInputMethodAndAMoveEndsTheEdit) {
     QWidget *frame = FormFrame(form);
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->normalGeometry().size(), QSize(TwipsToPixels(9000), TwipsToPixels(7500)));
+    QApplication::setActiveWindow(frame);
+    form->ImNumber1->setFocus();
+    form->SpdList->setFocus();
+    QApplication::processEvents();
     EXPECT_FALSE(form->SpdList->testAttribute(Qt::WA_InputMethodEnabled));
 
     GridModel &g = form->list();

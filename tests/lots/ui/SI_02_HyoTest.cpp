@@ -18,6 +18,7 @@
 #include "platform/text/TextLiterals.h"
 #include "settings/ChoiceMasters.h"
 #include "support/EmptyListHintCheck.h"
+#include "support/WidgetKeys.h"
 
 using doza::U;
 
@@ -164,8 +165,8 @@ TEST_F(SI_02_HyoTest, ADoubleClickOnTheSideListEntersItsCodeAndATickMarksTheRow)
     EXPECT_EQ(mainField("B", "最寄駅直線印刷").toInt(), 1);
 }
 
-// The grid and the editors of its number cells take keys with the input method off, so that codes and
-// numbers come in as they are typed; a text cell's editor keeps it for Japanese.
+// The grid and the editors of its cells take keys with the input method off, so that codes and numbers come in
+// as they are typed; in a text cell the user's 半角/全角 opens it for Japanese, as a closed input method opens.
 TEST_F(SI_02_HyoTest, TheGridTakesCodesWithTheInputMethodOff) {
     EnsureLotMaster(3);
     MsgBoxResponder boxes;
@@ -178,18 +179,26 @@ TEST_F(SI_02_HyoTest, TheGridTakesCodesWithTheInputMethodOff) {
         QApplication::processEvents();
         EXPECT_FALSE(form.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
         GridModel &g = form.bulk().grid();
-        const std::pair<int, bool> cells[] = {{29, false}, {30, true}, {20, false}};
-        for (const auto &[col, imeOn] : cells) {
+        for (int col : {29, 20, 30}) {
             g.SetActiveCell(col, 1);
             form.vaSpread1->edit(g.index(0, col - 1));
             QWidget *editor = form.vaSpread1->activeEditor();
             ASSERT_NE(editor, nullptr) << col;
             editor->setFocus();
             QApplication::processEvents();
-            EXPECT_EQ(editor->testAttribute(Qt::WA_InputMethodEnabled), imeOn) << col;
+            EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled)) << col;
+            if (col == 30) {
+                test::PressKey(editor, Qt::Key_Zenkaku_Hankaku);
+                EXPECT_TRUE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+            }
             form.vaSpread1->setFocus();
             QApplication::processEvents();
         }
+        // Back into the grid from outside, it is off again.
+        form.ImNumber1[0]->setFocus();
+        form.vaSpread1->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(form.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
         form.tool(U("ID_戻る"))->trigger();
     });
 }

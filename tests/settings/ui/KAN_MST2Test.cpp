@@ -24,6 +24,7 @@
 #include "settings/ui/kan_mcopy.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
 
 using namespace doza;
 
@@ -244,6 +245,24 @@ TEST_F(TextMasterScreen, ReadingsOfConfirmedTextFollowTheMastersKanaWidth) {
         screen.ImText2()->setText(QStringLiteral("x"));
         screen.ImText1()->clear();
         EXPECT_TRUE(screen.ImText2()->text().isEmpty());
+    }
+}
+
+// The kana box takes what is typed in full-width katakana, as the input method switched to that mode gives it,
+// and so does the text box of the replacement pairs; the text box of the other masters keeps what is typed.
+TEST_F(TextMasterScreen, KanaBoxesTakeFullWidthKatakana) {
+    for (const auto &[row, pairs] : {std::pair{7, false}, {15, false}, {97, true}}) {
+        SCOPED_TRACE(row);
+        KAN_MST2 screen;
+        screen.Open(row);
+        test::CommitInto(screen.ImText2(), QStringLiteral("ちゅうおう"));
+        EXPECT_EQ(screen.ImText2()->text(), QStringLiteral("チュウオウ"));
+        screen.ImText2()->setCursorPosition(2);
+        test::CommitInto(screen.ImText2(), QStringLiteral("ｶﾞ"));
+        EXPECT_EQ(screen.ImText2()->text(), QStringLiteral("チュガウオウ"));
+        EXPECT_EQ(screen.ImText2()->cursorPosition(), 3);
+        test::CommitInto(screen.ImText1(), QStringLiteral("ちゅう"));
+        EXPECT_EQ(screen.ImText1()->text(), pairs ? QStringLiteral("チュウ") : QStringLiteral("ちゅう"));
     }
 }
 

@@ -37,6 +37,7 @@
 #include "shell/AppContext.h"
 #include "storage/ComparisonTableDbs.h"
 #include "platform/text/TextLiterals.h"
+#include "support/WidgetKeys.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -556,9 +557,10 @@ TEST_F(SettingsDialog, ListOrderJumpsCommandsAndLabel) {
     EXPECT_TRUE(dlg.CsCmdJump[0]->font().bold());
     EXPECT_FALSE(dlg.CsCmdJump[5]->font().bold());
     // The price-rounding grid takes digits: the input method goes off when it gets the focus.
-    QFocusEvent focusIn(QEvent::FocusIn);
-    QApplication::sendEvent(dlg.SS1[3], &focusIn);
-    EXPECT_FALSE(dlg.SS1[3]->testAttribute(Qt::WA_InputMethodEnabled));
+    QApplication::setActiveWindow(&dlg);
+    dlg.SS1[3]->setAttribute(Qt::WA_InputMethodEnabled, true);
+    dlg.SS1[3]->clearFocus();
+    EXPECT_FALSE(test::InputMethodOnEntering(dlg.SS1[3]));
 
     // Kilometres ticked lock metres out, the other way round.
     dlg.Check1[121]->click();

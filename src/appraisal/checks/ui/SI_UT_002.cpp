@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "appraisal/checks/PriceCheck.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "grid/GridTypes.h"
@@ -109,7 +110,7 @@ SI_UT_002::SI_UT_002(QWidget *parent) : CheckScreen(kFormName, U("価格チェ�
     vaSpread1 = new SpreadWidget(SSPanel1[0], &m_list);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     // Prices are looked at, never typed: no input method on the list.
-    vaSpread1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    KeepInputMethodOffWithin(vaSpread1);
     listLayout->addWidget(vaSpread1, 1);
     body()->addWidget(SSPanel1[0], 1);
 

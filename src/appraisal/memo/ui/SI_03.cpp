@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/FocusOrder.h"
 #include "shell/ScreenSwitcher.h"
 #include "common/AddressText.h"
 #include "common/Paths.h"
@@ -238,6 +239,7 @@ void SI_03::buildControls() {
     listLayout->addLayout(controls);
     vaSpread1 = new SpreadWidget(SSPanel1[0], &m_editor.list());
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1);
     // Enter moves the cursor whether or not a cell was being edited.
     connect(vaSpread1, &SpreadWidget::EnterPressed, this, [this] { EnterKey(); });
     vaSpread1->viewport()->installEventFilter(this);

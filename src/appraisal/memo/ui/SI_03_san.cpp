@@ -55,12 +55,6 @@ protected:
         if (hint == QAbstractItemDelegate::SubmitModelCache)
             m_enter();
     }
-    // The view switches the input method on again for every editable cell it makes current; codes and prices
-    // are typed in half-width characters.
-    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override {
-        SpreadWidget::currentChanged(current, previous);
-        setAttribute(Qt::WA_InputMethodEnabled, false);
-    }
 
 private:
     std::function<void()> m_enter;

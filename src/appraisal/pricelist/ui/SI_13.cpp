@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/FocusOrder.h"
 #include "shell/ScreenSwitcher.h"
 #include "common/AddressText.h"
 #include "common/Context.h"
@@ -139,6 +140,7 @@ void SI_13::buildControls() {
 
     vaSpread1 = new SpreadWidget(this, &m_list);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1);
     top->addWidget(vaSpread1, 1);
     connect(&m_list, &GridModel::LeaveCell, this,
             [this](int, int, int newCol, int newRow, bool *) { cellEntered(newCol, newRow); });

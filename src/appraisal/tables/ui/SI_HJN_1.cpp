@@ -268,6 +268,7 @@ QAction *SI_HJN_1::tool(const QString &id) const {
 void SI_HJN_1::Prepare(const HjnCellHeadings &cell) {
     m_closed = false;
     m_ime.SetContext(SS1);
+    m_ime.CloseWhenEntered();
     m_editor.Open(cell);
     setWindowTitle(m_editor.caption);
     for (QLineEdit *e : ImText1)
@@ -370,7 +371,6 @@ void SI_HJN_1::numberEntered(int input) {
 
 bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn && (watched == SS1 || watched == SS1->frozenView())) {
-        m_ime.SetIMEMode(false);
         if (!m_closed && m_editor.InputKeyChanged())
             QTimer::singleShot(0, this, [this] {
                 if (!m_closed && m_editor.InputKeyChanged())

@@ -139,6 +139,7 @@ void SI_JITEN::build() {
     m2->addWidget(intervals);
     vaSpread2 = new SpreadWidget(method2, &m_record.periods);
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
+    KeepInputMethodOffWithin(vaSpread2);
     vaSpread2->setMinimumHeight(140);
     m2->addWidget(vaSpread2);
     m2->addWidget(Note(
@@ -170,6 +171,7 @@ void SI_JITEN::build() {
     spread->onEnter = [this] { m_record.AnnualToMonthly(m_record.rates.ActiveRow()); };
     vaSpread1 = spread;
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1);
     vaSpread1->setMinimumHeight(240);
     connect(vaSpread1, &SpreadWidget::DblClick, this, [this](int col, int row) {
         m_record.TakeRatesOfRow(col, row);

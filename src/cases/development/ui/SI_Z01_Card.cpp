@@ -11,6 +11,7 @@
 #include "cases/development/ui/SI_Z01.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/IgnoringErrors.h"
+#include "controls/FocusOrder.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 
@@ -122,6 +123,7 @@ void SI_Z01::buildCostGrids() {
         model->SetLock(GridBlock(1, items + 1, 3, rows), true);
         auto *spread = new SpreadWidget(section(3), model.get());
         spread->setObjectName(QStringLiteral("vaSpread_Z01_4_%1").arg(g));
+        KeepInputMethodOffWithin(spread);
         spread->setMinimumHeight((rows + 2) * 20);
         const int top = layout->rowCount();
         layout->addWidget(new QLabel(QString::fromUtf8(kGridLooks[g].caption), section(3)), top, 0);

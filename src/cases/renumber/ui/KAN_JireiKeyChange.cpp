@@ -258,6 +258,7 @@ void KAN_JireiKeyChange::load(QObject *caller) {
     m_activated = false;
     m_ime = std::make_unique<ClsIME>();
     m_ime->SetContext(vaSpread1);
+    m_ime->CloseWhenEntered();
     const CallerForm c = behindDataList(caller ? caller : static_cast<QObject *>(lastCaseForm(this)));
     m_caller = c.form;
     m_callerName = c.name;
@@ -609,8 +610,6 @@ bool KAN_JireiKeyChange::eventFilter(QObject *watched, QEvent *event) {
         for (int i = 0; i < 6; ++i)
             if (watched == ImText1[i])
                 pickListFor(i);
-        if (watched == vaSpread1 && m_ime)
-            m_ime->SetIMEMode(false);
     } else if (event->type() == QEvent::KeyPress && watched == vaSpread1) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -104,6 +104,7 @@ KAN_JireiSearch::KAN_JireiSearch(QWidget *parent) : QDialog(parent) {
     resize(TwipsToPixels(16845), TwipsToPixels(10500));
     RestoreFormPosition(this);
     m_ime.SetContext(m_views[0]);
+    m_ime.CloseWhenEntered();
 }
 
 KAN_JireiSearch::~KAN_JireiSearch() {
@@ -304,8 +305,6 @@ bool KAN_JireiSearch::eventFilter(QObject *watched, QEvent *event) {
                 RunGuarded([&] { EnterKey(); });
                 return true;
             }
-        } else if (event->type() == QEvent::FocusIn) {
-            m_ime.SetIMEMode(false);
         }
     }
     return QDialog::eventFilter(watched, event);

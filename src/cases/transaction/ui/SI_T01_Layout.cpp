@@ -33,6 +33,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -314,6 +315,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
         g.SetColWidth(4, 24);
         auto *view = new SpreadWidget(p, &g);
         view->setObjectName(factorGridName(page));
+        KeepInputMethodOffWithin(view);
         view->setMinimumHeight(TwipsToPixels(4000));
         box(p)->addWidget(view);
         const QString name = factorGridName(page);

@@ -81,6 +81,7 @@ ImportFrame::ImportFrame(ImportFrameOptions options, QWidget *parent) : QWidget(
     // Load.
     DisableSpinButtons(this);
     m_ime.SetContext(vaSpread1);
+    m_ime.CloseWhenEntered();
 }
 
 ImportFrame::~ImportFrame() = default;
@@ -341,7 +342,6 @@ void ImportFrame::disp_file() {
 
 bool ImportFrame::eventFilter(QObject *watched, QEvent *event) {
     if (watched == vaSpread1 && event->type() == QEvent::FocusIn) {
-        m_ime.SetIMEMode(false);
         List1->hide();
     } else if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonPress) {
         const QModelIndex idx = vaSpread1->indexAt(static_cast<QMouseEvent *>(event)->position().toPoint());

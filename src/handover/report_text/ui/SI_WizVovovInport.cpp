@@ -82,7 +82,7 @@ SI_WizVovovInport::SI_WizVovovInport(QWidget *parent) : QWidget(parent) {
     DisableSpinButtons(this);
     spread.StartObject(&grid);
     m_ime.SetContext(vaSpread1_0);
-    vaSpread1_0->installEventFilter(this);
+    m_ime.CloseWhenEntered();
     resize(TwipsToPixels(15000), TwipsToPixels(10000));
 }
 
@@ -373,12 +373,6 @@ void SI_WizVovovInport::StartImport() {
         ImText2_1->setText(status);
     };
     StoreCheckedReports(format, spread, progress, m_unread);
-}
-
-bool SI_WizVovovInport::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1_0 && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_WizVovovInport::closeEvent(QCloseEvent *event) {

@@ -71,7 +71,7 @@ SI_OPT_13_CHITEN::SI_OPT_13_CHITEN(QWidget *parent) : QWidget(parent) {
     DisableSpinButtons(this);
     m_spread.StartObject(&m_list);
     m_ime.SetContext(vaSpread1);
-    vaSpread1->installEventFilter(this);
+    m_ime.CloseWhenEntered();
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -333,12 +333,6 @@ void SI_OPT_13_CHITEN::RunTool(const QString &toolId) {
     } else if (toolId == u"ID_全ON" || toolId == u"ID_全OFF") {
         setAllTicks(toolId == u"ID_全ON");
     }
-}
-
-bool SI_OPT_13_CHITEN::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1 && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_OPT_13_CHITEN::closeEvent(QCloseEvent *event) {

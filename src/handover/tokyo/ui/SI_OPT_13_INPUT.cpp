@@ -83,7 +83,7 @@ SI_OPT_13_INPUT::SI_OPT_13_INPUT(QWidget *parent) : QWidget(parent) {
     grid.SetMaxRows(0);
     grid.SetMaxCols(0);
     m_ime.SetContext(vaSpread1_0);
-    vaSpread1_0->installEventFilter(this);
+    m_ime.CloseWhenEntered();
     returnToMenu = true;
     resize(TwipsToPixels(15000), TwipsToPixels(10000));
 }
@@ -364,12 +364,6 @@ void SI_OPT_13_INPUT::StartImport() {
     m_running = false;
     OpenScreen({QStringLiteral("SI_04")});
     close();
-}
-
-bool SI_OPT_13_INPUT::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1_0 && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_OPT_13_INPUT::closeEvent(QCloseEvent *event) {

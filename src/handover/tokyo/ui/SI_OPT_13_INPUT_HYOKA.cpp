@@ -67,7 +67,7 @@ SI_OPT_13_INPUT_HYOKA::SI_OPT_13_INPUT_HYOKA(QWidget *parent) : QWidget(parent) 
     DisableSpinButtons(this);
     spread.StartObject(&grid);
     m_ime.SetContext(vaSpread1_0);
-    vaSpread1_0->installEventFilter(this);
+    m_ime.CloseWhenEntered();
     resize(TwipsToPixels(15000), TwipsToPixels(10000));
 }
 
@@ -282,12 +282,6 @@ void SI_OPT_13_INPUT_HYOKA::startImport() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     LblMsg->setText(QStringLiteral("ただ今、対象地　取込中・・・　しばらくお待ちください。"));
-}
-
-bool SI_OPT_13_INPUT_HYOKA::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1_0 && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_OPT_13_INPUT_HYOKA::closeEvent(QCloseEvent *event) {

@@ -67,7 +67,7 @@ SI_OPT_13_Key::SI_OPT_13_Key(QWidget *parent) : QWidget(parent) {
     DisableSpinButtons(this);
     m_spread.StartObject(&m_result);
     m_ime.SetContext(vaSpread1[0]);
-    vaSpread1[0]->installEventFilter(this);
+    m_ime.CloseWhenEntered();
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -305,12 +305,6 @@ void SI_OPT_13_Key::SSCommand1_Click(int index) {
 void SI_OPT_13_Key::RunTool(const QString &toolId) {
     if (toolId == u"ID_戻る")
         close();
-}
-
-bool SI_OPT_13_Key::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1[0] && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_OPT_13_Key::closeEvent(QCloseEvent *event) {

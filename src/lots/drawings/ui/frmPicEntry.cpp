@@ -23,6 +23,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
@@ -186,7 +187,7 @@ void frmPicEntry::buildControls() {
     SpdList = new SpreadWidget(this, &m_grid);
     SpdList->setObjectName(QStringLiteral("SpdList"));
     SpdList->installEventFilter(this);
-    SpdList->setAttribute(Qt::WA_InputMethodEnabled, false); // lot numbers and scales: no input method
+    KeepInputMethodOffWithin(SpdList); // lot numbers and scales: no input method
     top->addWidget(SpdList, 1);
     PicEntry_SetupGrid(m_grid);
 
@@ -257,11 +258,6 @@ void frmPicEntry::buildControls() {
             // Moves by the mouse and the keys come only through here.
             showRow(newRow);
         }
-    });
-    // Typing into a cell takes no input method either: its values are numbers.
-    connect(&m_grid, &GridModel::EditModeChanged, this, [this](int, int, bool editing) {
-        if (QWidget *editor = editing ? SpdList->activeEditor() : nullptr)
-            editor->setAttribute(Qt::WA_InputMethodEnabled, false);
     });
     connect(&m_grid, &GridModel::Change, this, [this](int col, int row) {
         if (col >= kColShikuNo)

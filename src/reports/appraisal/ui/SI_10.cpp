@@ -101,6 +101,7 @@ SI_10::SI_10(QWidget *parent) : QWidget(parent) {
     setWindowTitle(U("評価書表紙"));
     buildControls();
     m_ime.SetContext(vaSpread1);
+    m_ime.CloseWhenEntered();
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -433,8 +434,6 @@ void SI_10::EnterIn(int index) {
 }
 
 bool SI_10::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1 && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -172,7 +172,7 @@ QWidget *BalanceScreen::buildCasePage() {
     vaSpread1[kCaseGrid] = new SpreadWidget(page, &m_review.cases);
     vaSpread1[kCaseGrid]->setObjectName(QStringLiteral("vaSpread1_0"));
     // The case grid takes numbers only: no input method on it.
-    vaSpread1[kCaseGrid]->setAttribute(Qt::WA_InputMethodEnabled, false);
+    KeepInputMethodOffWithin(vaSpread1[kCaseGrid]);
     vaSpread1[kCaseGrid]->viewport()->installEventFilter(this);
     layout->addWidget(vaSpread1[kCaseGrid], 1);
     return page;

@@ -121,6 +121,7 @@ SI_OPT_002::SI_OPT_002(QWidget *parent) : QWidget(parent) {
     setWindowState(windowState() | Qt::WindowMaximized);
     m_progress.repaint = [this] { showProgress(); };
     m_ime.SetContext(vaSpread1);
+    m_ime.CloseWhenEntered();
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -536,10 +537,8 @@ bool SI_OPT_002::eventFilter(QObject *watched, QEvent *event) {
     if (m_closed)
         return QWidget::eventFilter(watched, event);
     if (watched == vaSpread1) {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn)
             hideList();
-            m_ime.SetIMEMode(false);
-        }
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)

@@ -344,6 +344,7 @@ QWidget *SI_OPT_006::buildListPanel() {
 
     vaSpread1 = new SpreadWidget(panel, m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1);
     lay->addWidget(vaSpread1, 1);
     return panel;
 }

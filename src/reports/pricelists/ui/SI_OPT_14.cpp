@@ -55,7 +55,7 @@ SI_OPT_14::SI_OPT_14(QWidget *parent) : QWidget(parent) {
     buildControls();
     DisableSpinButtons(this);
     m_ime.SetContext(vaSpread1);
-    vaSpread1->installEventFilter(this);
+    m_ime.CloseWhenEntered();
     RegisterLoadedForm(this, kFormName);
 }
 
@@ -241,12 +241,6 @@ void SI_OPT_14::RunTool(const QString &toolId) {
         if (MsgBox(U("列幅を初期値へ戻します。\nよろしいですか？"), vbOKCancel | vbQuestion | vbDefaultButton2) == vbOK)
             Grid_LoadColumns(m_table, kFormName, kDesignedWidths);
     }
-}
-
-bool SI_OPT_14::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1 && event->type() == QEvent::FocusIn)
-        m_ime.SetIMEMode(false);
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_OPT_14::closeEvent(QCloseEvent *event) {

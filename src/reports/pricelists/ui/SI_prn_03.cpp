@@ -87,6 +87,8 @@ SI_prn_03::SI_prn_03(QWidget *parent) : UnloadOnceDialog(parent) {
     DisableSpinButtons(this);
     m_ime = std::make_unique<ClsIME>();
     m_ime->SetContext(vaSpread3);
+    // The print names are typed without the input method.
+    m_ime->CloseWhenEntered();
     List1->raise();
     m_progress.repaint = [this] { showProgress(); };
     RegisterLoadedForm(this, kFormName);
@@ -499,9 +501,6 @@ bool SI_prn_03::eventFilter(QObject *watched, QEvent *event) {
                 RunGuarded([&] { CodeFocused(i); });
         if (watched == vaSpread3 || qobject_cast<QRadioButton *>(watched))
             List1->hide();
-        // The print names are typed without the input method.
-        if (watched == vaSpread3 && m_ime)
-            m_ime->SetIMEMode(false);
     } else if (event->type() == QEvent::KeyPress) {
         // The era names come from the code or the pick list: any key moves on.
         if (watched == ImText1[1]) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <tuple>
 
 #include "cases/CardBuffer.h"
 #include "cases/calc/JitenPeriod.h"
@@ -26,6 +27,7 @@
 #include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
 #include "support/WarningLog.h"
+#include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -168,6 +170,35 @@ TEST_F(RateTableDialogsTest, AnAreaNameIsTypedWhereItShows) {
     EXPECT_EQ(rates.GetText(3, 4), "0.13");
     const QStringList editorWarnings = log.warnings.filter(U("editor"));
     EXPECT_TRUE(editorWarnings.isEmpty()) << editorWarnings.join(u'\n').toStdString();
+    dialog.reject();
+}
+
+// Both grids have the input method off once the focus comes into them, over a move of the cursor and in the rate
+// table's editors, the frozen area names' too; the inputs keep theirs.
+TEST_F(RateTableDialogsTest, BothGridsTakeKeysWithTheInputMethodOff) {
+    SI_JITEN dialog;
+    dialog.Prepare(nullptr);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    // The period grid is shown only: nothing is typed into it.
+    const std::tuple<SpreadWidget *, int, bool> grids[] = {{dialog.vaSpread1, 3, true}, {dialog.vaSpread2, 4, false}};
+    for (const auto &[view, row, typed] : grids) {
+        const std::string name = view->objectName().toStdString();
+        EXPECT_TRUE(test::InputMethodOnEntering(dialog.ImNumber1[6])) << name;
+        EXPECT_FALSE(test::InputMethodOnEntering(view)) << name;
+        GridModel &g = *view->grid();
+        for (int col : {2, 1}) {
+            g.SetActiveCell(col, row);
+            EXPECT_FALSE(view->testAttribute(Qt::WA_InputMethodEnabled)) << name << " " << col;
+            if (!typed)
+                continue;
+            view->edit(g.index(row - 1, col - 1));
+            QWidget *editor = view->activeEditor();
+            ASSERT_NE(editor, nullptr) << name << " " << col;
+            EXPECT_FALSE(test::InputMethodOnEntering(editor)) << name << " " << col;
+            view->setFocus();
+        }
+    }
     dialog.reject();
 }
 

@@ -23,6 +23,7 @@
 #include "settings/PicturePageOptions.h"
 #include "storage/CatalogueDbs.h"
 #include "support/LotRows.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace si_wiz_vovov_inport_test {
@@ -376,10 +377,10 @@ TEST_F(SI_WizVovovInportTest, AClickInvertsOneTickAndTheGridTakesKeysDirectly) {
     EXPECT_NE(s->grid.GetText(2, 2), QStringLiteral("1"));
     click(1);
     EXPECT_NE(s->grid.GetText(2, 1), QStringLiteral("1"));
+    QApplication::setActiveWindow(s);
     view->setAttribute(Qt::WA_InputMethodEnabled, true);
-    QFocusEvent in(QEvent::FocusIn);
-    QApplication::sendEvent(view, &in);
-    EXPECT_FALSE(view->testAttribute(Qt::WA_InputMethodEnabled));
+    view->clearFocus();
+    EXPECT_FALSE(test::InputMethodOnEntering(view));
 }
 
 // 参照: the choice replaces the path only when it names a file; nothing is read yet.

@@ -30,6 +30,7 @@
 #include "storage/SettingsDb.h"
 #include "storage/WorkFolderUpgrade.h"
 #include "support/LotRows.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::tokyodist {
 namespace {
@@ -373,10 +374,10 @@ TEST_F(SI_OPT_13_INPUTTest, TheTitleTextsAndCommandsAreShown) {
     EXPECT_EQ(captions(s->findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1"))->actions()),
               (QStringList{QStringLiteral("戻る"), QStringLiteral("全ON"), QStringLiteral("全OFF")}));
 
+    QApplication::setActiveWindow(s);
     s->vaSpread1_0->setAttribute(Qt::WA_InputMethodEnabled, true);
-    QFocusEvent in(QEvent::FocusIn);
-    QCoreApplication::sendEvent(s->vaSpread1_0, &in);
-    EXPECT_FALSE(s->vaSpread1_0->testAttribute(Qt::WA_InputMethodEnabled));
+    s->vaSpread1_0->clearFocus();
+    EXPECT_FALSE(test::InputMethodOnEntering(s->vaSpread1_0));
 }
 
 // Choosing: a cancelled dialog changes nothing; showing a file puts the active cell on (1, 1); a path that is
