@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
 #include "maps/MapPipeline.h"
 #include "maps/MapRowsFixture.h"
