@@ -43,8 +43,8 @@ const std::vector<Case> &cases() {
         {"both limits: the tighter counts", {3, 10}, u"", How::Typed, u"abcd", u"abc", u"3文字までしか入力できません。"},
         {"both limits: full-width and half-width differ", {30, 40}, u"", How::Converted, u"あああああああああああああああああああああ",
          u"", u"全角20文字（半角30文字）までしか入力できません。"},
-        {"a character outside the basic plane is one character", {2, 0}, u"", How::Converted, u"𠮷野", u"𠮷野",
-         nullptr},
+        {"a character outside the basic plane takes two, as a text field counts it", {2, 0}, u"", How::Converted,
+         u"𠮷野", u"", u"2文字までしか入力できません。"},
         {"no limit", {0, 0}, u"", How::Pasted, u"a long text that nothing stops", u"a long text that nothing stops",
          nullptr},
     };

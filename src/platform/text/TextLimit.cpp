@@ -6,16 +6,8 @@
 
 namespace doza {
 
-int TextFieldLength(const QString &text) {
-    int n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++n)
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-    return n;
-}
-
 bool TextLimit::fits(const QString &text) const {
-    if (chars > 0 && TextFieldLength(text) > chars)
+    if (chars > 0 && text.size() > chars)
         return false;
     return bytes <= 0 || Cp932ByteLength(text) <= bytes;
 }

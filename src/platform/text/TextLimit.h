@@ -1,6 +1,7 @@
 #pragma once
-// The length a text takes: characters (as a text field of the databases counts them) and code page 932 bytes (as
-// the files and report forms count them, a full-width character two).
+// The length a text takes: characters (as a text field of the databases counts them, in UTF-16 units, so a
+// character outside the basic plane takes two) and code page 932 bytes (as the files and report forms count them,
+// a full-width character two).
 #include <QString>
 
 namespace doza {
@@ -17,8 +18,5 @@ struct TextLimit {
     // The tighter of two limits (either may be none).
     TextLimit within(const TextLimit &other) const;
 };
-
-// Characters as a text field counts them: a character outside the basic plane is one.
-int TextFieldLength(const QString &text);
 
 } // namespace doza

@@ -29,6 +29,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CardInputLimits.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -165,9 +166,8 @@ void SI_T01::buildCard() {
                 connect(e, &QLineEdit::textEdited, this,
                         [this, a](const QString &t) { userEdited(a, Val(QString(t).remove(QLatin1Char(',')))); });
             } else {
-                const int limit = item.byteLimit;
-                connect(e, &QLineEdit::textEdited, this,
-                        [this, a, e, limit](const QString &t) { userEdited(a, TypedWithinByteLimit(e, t, limit)); });
+                LimitCardInput(e, TransactionCardKind(), a, item.byteLimit);
+                connect(e, &QLineEdit::textEdited, this, [this, a](const QString &t) { userEdited(a, t); });
             }
             m_inputs[a] = e;
             m_captions[a] = caption;
