@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cases/CaseCardStore.h"
+#include "grid/GridModel.h"
 #include "storage/CaseDbCreation.h"
 #include "storage/SchemaText.h"
 
@@ -69,6 +70,20 @@ int CardTextFieldChars(const CardKind &kind, const CardAddress &a) {
         it = known.emplace(&kind, sizesOf(kind)).first;
     const auto found = it->second.find(a);
     return found == it->second.end() ? 0 : found->second;
+}
+
+void LimitCardGridTexts(GridModel &grid, const CardKind &kind, const QString &name) {
+    for (auto items : {kind.headerCells, kind.correctionCells})
+        for (const CardGridTextItem &it : items) {
+            if (QString::fromUtf8(it.grid) != name)
+                continue;
+            for (int row = 1; row <= it.rows; ++row) {
+                const int chars = CardTextFieldChars(kind, CardAddress::Cell(name, it.col, row));
+                // A length in bytes within the field's characters holds no more than they do.
+                if (chars > 0 && grid.TypeMaxEditLen(it.col, row) > chars)
+                    grid.SetTypeMaxEditLen(GridBlock(it.col, row), chars);
+            }
+        }
 }
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include "cases/CardFieldSizes.h"
 #include "cases/ui/CardFormBinder.h"
 #include "controls/InputLimit.h"
+#include "grid/GridModel.h"
 
 namespace doza {
 
@@ -23,6 +24,10 @@ void LimitCardInputs(const CardFormBinder &binder, const CardKind &kind) {
         if (box && !box->property("cardNumber").toBool())
             LimitCardInput(box, kind, a);
     }
+    for (auto items : {kind.headerCells, kind.correctionCells})
+        for (const CardGridTextItem &it : items)
+            if (GridModel *g = binder.boundGrid(QString::fromUtf8(it.grid)))
+                LimitCardGridTexts(*g, kind, QString::fromUtf8(it.grid));
 }
 
 } // namespace doza

@@ -19,6 +19,8 @@
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "cases/ui/CardFormBinder.h"
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/text/TextLiterals.h"
 #include "support/IncomeCards.h"
 #include "support/WidgetKeys.h"
@@ -109,6 +111,32 @@ TEST_P(CardInputLimitsTest, NoTextInputTakesMoreThanItsFieldHolds) {
         ++limited;
     }
     EXPECT_GT(limited, 10);
+}
+
+// The grid text cells the card stores (correction grids, breakdown columns) take no more than their fields either.
+TEST_P(CardInputLimitsTest, NoGridTextCellTakesMoreThanItsFieldHolds) {
+    open();
+    const CardKind &kind = session().kind();
+    int checked = 0;
+    for (auto items : {kind.headerCells, kind.correctionCells}) {
+        for (const CardGridTextItem &it : items) {
+            // The development card's grids "vaSpread_Z01_4(n)" are views named "vaSpread_Z01_4_n".
+            const QString viewName = QString::fromUtf8(it.grid).replace(u'(', u'_').remove(u')');
+            auto *view = form->findChild<SpreadWidget *>(viewName);
+            ASSERT_NE(view, nullptr) << it.grid;
+            for (int row = 1; row <= it.rows; ++row) {
+                const int chars = CardTextFieldChars(kind, CardAddress::Cell(QString::fromUtf8(it.grid), it.col, row));
+                if (chars <= 0 || !view->grid()->IsEditable(it.col, row))
+                    continue;
+                SCOPED_TRACE(std::string(it.grid) + " " + std::to_string(it.col) + "," + std::to_string(row));
+                EXPECT_EQ(view->grid()->CellType(it.col, row), kCellTypeEdit);
+                EXPECT_FALSE(view->grid()->EditCellLimit(it.col, row).fits(QString(chars + 1, u'1')));
+                ++checked;
+            }
+        }
+    }
+    if (!kind.headerCells.empty() || !kind.correctionCells.empty())
+        EXPECT_GT(checked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, CardInputLimitsTest, ::testing::ValuesIn(kCards),

@@ -26,6 +26,7 @@
 #include <span>
 #include <vector>
 
+#include "cases/CardFieldSizes.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/ui/CardFormBinder.h"
@@ -312,6 +313,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
         g.SetColWidth(1, 10);
         g.SetColWidth(3, 24);
         g.SetColWidth(4, 24);
+        LimitCardGridTexts(g, TransactionCardKind(), factorGridName(page));
         auto *view = new SpreadWidget(p, &g);
         view->setObjectName(factorGridName(page));
         view->setMinimumHeight(TwipsToPixels(4000));
