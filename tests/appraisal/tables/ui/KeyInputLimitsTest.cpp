@@ -9,6 +9,7 @@
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "appraisal/tables/ui/SI_WizHijunAll.h"
 #include "appraisal/tables/ui/SI_YOU.h"
+#include "appraisal/tables/ui/SI_YOUTOHJN.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
@@ -36,6 +37,7 @@ TEST_F(KeyInputLimitsTest, TheKeyTextsTakeWhatTheirFieldsHold) {
         {"SI_HJN_3", [] { return new SI_HJN_3; }, "ImText1_3", ComparisonTableTextSize(QStringLiteral("比準表名"))},
         {"SI_WizHijunAll", [] { return new SI_WizHijunAll; }, "ImText1_0",
          ComparisonTableTextSize(QStringLiteral("比準表名"))},
+        {"SI_YOUTOHJN", [] { return new SI_YOUTOHJN; }, "ImText1_1", ComparisonTableTextSize(QStringLiteral("比準表名"))},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " " + c.input);
