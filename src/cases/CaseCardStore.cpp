@@ -140,9 +140,6 @@ QVariant FieldOfCard(const CardFieldItem &it, const CardBuffer &card) {
     return {};
 }
 
-QString CellField(const CardGridTextItem &it, int row) {
-    return QString::fromUtf8(it.prefix) + FullWidthNumber(row);
-}
 
 // The columns of a table that a kind's items name, found once per table layout.
 struct ItemColumns {
@@ -166,7 +163,7 @@ const ItemColumns &ColumnsFor(const CaseRowTable &t, std::span<const CardFieldIt
         c.fields.push_back(t.column(it.field));
     for (const CardGridTextItem &it : cells)
         for (int row = 1; row <= it.rows; ++row)
-            c.cells.push_back(t.column(CellField(it, row)));
+            c.cells.push_back(t.column(CardGridTextField(it, row)));
     c.kanri1 = t.column("管理１");
     c.kanri2 = t.column("管理２");
     return c;
@@ -716,6 +713,10 @@ CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const Cas
         ApplyCaseCard(*db, key, writes);
     }
     return tx.Commit() ? CaseSaveResult::Saved : CaseSaveResult::NoFile;
+}
+
+QString CardGridTextField(const CardGridTextItem &it, int row) {
+    return QString::fromUtf8(it.prefix) + FullWidthNumber(row);
 }
 
 } // namespace doza

@@ -67,6 +67,8 @@ CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const Cas
 // The number at the start of a grid cell's text (blanks ignored, "." as decimal point); 0 when none or when
 // it is out of a double's range.
 double CellNumber(const QString &text);
+// The field of row `row` of a grid text column ("標準条件" + "３").
+QString CardGridTextField(const CardGridTextItem &it, int row);
 // A number as a grid cell shows it: 0 is the empty cell.
 QString CellText(double value);
 

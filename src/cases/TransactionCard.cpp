@@ -267,7 +267,7 @@ constexpr CardClearRange kClear[] = {
 
 // The inputs by the page they stand on, in the order of the page.
 constexpr TransactionCardItem kItems[] = {
-    {"ImT_T01_1", 0, 1, "管理番号（整理番号）", 20},
+    {"ImT_T01_1", 0, 1, "管理番号（整理番号）"}, // no byte limit: the key check warns past 20 bytes
     {"ImT_T01_1", 1, 1, "価格年 元号"},
     {"ImT_T01_1", 2, 1, "事例番号"},
     {"ImT_T01_1", 3, 1, "評価員"},

@@ -127,7 +127,26 @@ QString GridModel::CopyText(const GridBlock &block) const {
     return out;
 }
 
+TextLimit GridModel::EditCellLimit(int col, int row) const {
+    if (CellType(col, row) != kCellTypeEdit)
+        return {};
+    const int max = std::max(1, TypeMaxEditLen(col, row));
+    return TypeMaxEditLenInBytes(col, row) ? TextLimit{0, max} : TextLimit{max, 0};
+}
+
+bool GridModel::PasteTextAsUser(const GridBlock &block, const QString &text) {
+    int refused = 0;
+    const bool pasted = pasteText(block, text, &refused);
+    if (refused > 0)
+        Q_EMIT UserPasteRefused(refused);
+    return pasted;
+}
+
 bool GridModel::PasteText(const GridBlock &block, const QString &text) {
+    return pasteText(block, text, nullptr);
+}
+
+bool GridModel::pasteText(const GridBlock &block, const QString &text, int *refused) {
     const std::vector<QStringList> rows = parseClipText(text);
     if (rows.empty())
         return false;
@@ -149,7 +168,12 @@ bool GridModel::PasteText(const GridBlock &block, const QString &text) {
             if (m_protect && Lock(c, r))
                 continue;
             const int k = j % textCols;
-            storeText(c, r, normaliseText(c, r, k < src.size() ? src.at(k) : QString()));
+            const QString cell = k < src.size() ? src.at(k) : QString();
+            if (refused && !EditCellLimit(c, r).fits(cell)) {
+                ++*refused;
+                continue;
+            }
+            storeText(c, r, normaliseText(c, r, cell));
         }
     }
     touch(b.col, b.row, b.col + nCols - 1, b.row + nRows - 1);
@@ -165,7 +189,7 @@ void GridModel::ClipboardCopy(const GridBlock &block) const {
 void GridModel::ClipboardPaste(const GridBlock &block) {
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return;
-    PasteText(block, QGuiApplication::clipboard()->text());
+    PasteTextAsUser(block, QGuiApplication::clipboard()->text());
 }
 
 } // namespace doza

@@ -17,6 +17,7 @@
 
 #include "grid/GridRowTexts.h"
 #include "grid/GridTypes.h"
+#include "platform/text/TextLimit.h"
 
 namespace doza {
 
@@ -91,6 +92,8 @@ public:
     // The length above counted in code page 932 bytes rather than characters (off by default).
     bool TypeMaxEditLenInBytes(int col, int row) const;
     void SetTypeMaxEditLenInBytes(const GridBlock &block, bool inBytes);
+    // What the user may enter into an edit cell by these two (no limit for other cells).
+    TextLimit EditCellLimit(int col, int row) const;
     // 0 and 6 any characters, 1 letters, 2 letters and digits, 3 digits with sign and decimal point.
     int TypeEditCharSet(int col, int row) const;
     void SetTypeEditCharSet(const GridBlock &block, int charSet);
@@ -279,7 +282,10 @@ public:
     // larger block is filled, its rows and columns repeating the text's when the text is smaller. Locked
     // cells of a protected sheet are left alone. Returns false when the text holds nothing to paste.
     bool PasteText(const GridBlock &block, const QString &text);
-    // Through the system clipboard.
+    // The user's paste: as PasteText, but an edit cell keeps its text where the pasted one is past what the cell
+    // takes (EditCellLimit); UserPasteRefused then tells how many cells kept theirs.
+    bool PasteTextAsUser(const GridBlock &block, const QString &text);
+    // Through the system clipboard, as the user's paste.
     void ClipboardCopy(const GridBlock &block) const;
     void ClipboardPaste(const GridBlock &block);
 
@@ -324,6 +330,7 @@ Q_SIGNALS:
     void frozenChanged();
     void behaviourChanged();
     void showCellRequested(int col, int row, int position);
+    void UserPasteRefused(int cells);
 
 public:
     // Internal: the settings of a cell, row, column or sheet, by attribute.
@@ -368,6 +375,8 @@ private:
     bool validRow(int row) const { return row >= 0 && row <= MaxRows(); }
     // Clamps a block to the grid, -1 becoming the whole range from 1; false when nothing is left.
     bool normalise(GridBlock &b) const;
+    // PasteText; with `refused`, edit cells keep their text where the pasted one is past their limit, counted.
+    bool pasteText(const GridBlock &block, const QString &text, int *refused);
     QString normaliseText(int col, int row, const QString &text) const;
     void storeText(int col, int row, QString &&text);
     QString storedText(int col, int row) const;

@@ -724,8 +724,8 @@ bool BulkInput::acceptsText(int col, int row, QString &text) const {
     const RegisterBulkColumn &c = column(col);
     switch (c.cell) {
     case BulkCell::Text:
-        text = text.left(m_grid.TypeMaxEditLen(col, row));
-        return true;
+        // A text past the cell's length is refused whole, as typing it is; it is never cut.
+        return m_grid.EditCellLimit(col, row).fits(text);
     case BulkCell::Check:
         if (text.isEmpty())
             text = QStringLiteral("0");
@@ -762,6 +762,7 @@ void BulkInput::pasteBlock() {
     const bool oneRow = b.row == b.row2;
     const int rowsToFill = oneRow ? int(lines.size()) : b.row2 - b.row + 1;
     bool refused = false;
+    int tooLong = 0;
     for (int i = 0; i < rowsToFill; ++i) {
         const int r = b.row + i;
         if (r > m_grid.MaxRows())
@@ -772,7 +773,10 @@ void BulkInput::pasteBlock() {
         for (int c = b.col; c <= std::min(lastCol, m_grid.MaxCols()); ++c) {
             QString text = cells[(c - b.col) % cells.size()];
             if (!acceptsText(c, r, text)) {
-                refused = true;
+                if (c <= kColumns && column(c).cell == BulkCell::Text && !m_grid.Lock(c, r))
+                    ++tooLong;
+                else
+                    refused = true;
                 continue;
             }
             m_grid.SetText(c, r, text);
@@ -781,6 +785,8 @@ void BulkInput::pasteBlock() {
         if (any)
             MarkRowChanged(r);
     }
+    if (tooLong > 0)
+        Q_EMIT m_grid.UserPasteRefused(tooLong);
     if (refused)
         Beep();
 }

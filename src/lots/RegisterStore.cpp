@@ -46,6 +46,10 @@ int DrawingLotNoLength() {
 
 } // namespace
 
+int LotNoEntryBytes() {
+    return DrawingLotNoLength();
+}
+
 bool LotNoFitsEntry(const QString &lotNo) {
     return Cp932ByteLength(lotNo) <= DrawingLotNoLength();
 }

@@ -38,6 +38,8 @@ void ResetRegisterEntry();
 // 標準宅地番号 is held to the drawing database's F_NUMBER1. Typed lot numbers are measured in CP932 bytes, as
 // the inputs measure; a stored one only has to fit the field. The message says the limit.
 bool LotNoFitsEntry(const QString &lotNo);
+// The bytes a typed lot number takes (LotNoFitsEntry).
+int LotNoEntryBytes();
 bool LotNoFitsFiles(const QString &lotNo);
 QString LotNoTooLongMessage();
 

@@ -73,7 +73,7 @@ bool CreatePointDb(const QString &path) {
         db = Database::CreateDatabase(path, DbLocale::Japanese);
         TableDef t;
         t.name = kTable;
-        const auto text = [](const char *name) { return FieldDef::Text(QString::fromUtf8(name), 255, true); };
+        const auto text = [](const char *name) { return FieldDef::Text(QString::fromUtf8(name), kPointTextChars, true); };
         const auto of = [](const char *name, DbType type) { return FieldDef::Of(QString::fromUtf8(name), type); };
         t.fields = {of("F_CODE", DbType::Double),   of("行番号", DbType::Double),  text("大分類"),
                     text("小分類"),                 text("内容"),                  text("内容2"),

@@ -39,6 +39,8 @@ struct PointMapRecord {
 };
 
 // Creates the file with the table and its two indexes when it does not exist; false on any error.
+// The characters every text field of a point database holds.
+inline constexpr int kPointTextChars = 255;
 bool CreatePointDb(const QString &path);
 // MAX(F_CODE) + 1; 1 for a missing file, an empty table or an error.
 double NextPointCode(const QString &path);

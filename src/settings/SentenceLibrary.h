@@ -9,6 +9,7 @@
 
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
+#include "platform/text/TextLimit.h"
 
 namespace doza {
 
@@ -71,6 +72,11 @@ public:
     // the order is saved and the neighbour becomes active.
     void MoveUp();
     void MoveDown();
+
+    // What the sentence editor takes: the caller's box's length (characters here; a kind may count otherwise).
+    virtual TextLimit editorLimit() const { return {maxLength(), 0}; }
+    // Whether a line break of the editor counts as the CR LF its caller keeps.
+    virtual bool editorBreaksAsCrLf() const { return false; }
 
 protected:
     explicit SentenceLibrary(Kind kind);

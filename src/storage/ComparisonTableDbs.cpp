@@ -1,4 +1,5 @@
 #include "storage/ComparisonTableDbs.h"
+#include "storage/SchemaText.h"
 
 #include "platform/db/DbError.h"
 #include "storage/CreateDatabase.h"
@@ -139,6 +140,16 @@ void CreateSet(int kind, const QString &path) {
 }
 
 } // namespace
+
+int ComparisonTableTextSize(const QString &field) {
+    static const std::vector<TableDef> tables = ParseSchemaText(QString::fromUtf8(kComparisonTableLayout));
+    return SchemaTextSize(tables, QStringLiteral("主テーブル"), field);
+}
+
+int FactorItemSetTextSize(const QString &field) {
+    static const std::vector<TableDef> tables = ParseSchemaText(SetLayout(1));
+    return SchemaTextSize(tables, QStringLiteral("主テーブル"), field);
+}
 
 void CreateDb_SI_HJN(const QString &kind, long /*unused*/, const QString &path) {
     RequireKind(kind, {"si_hjn_1"});

@@ -11,6 +11,11 @@ namespace doza {
 // gives it its password policy and writes no schema stamp. The kind name must be the routine's own
 // ("si_hjn_1"; "SI_YOU_1" to "SI_YOU_3"; "SI_YOU_4" or "SI_YOU"), compared exactly; another kind throws
 // DbError 3265 and makes no file. The number is not used. Failures go to the caller.
+// The characters a text field of a comparison table's 主テーブル (用途区域, 比準表名, 条件, 項目名 …) and of a
+// factor-item set's 主テーブル (用途区域, 書式名, 様式種類) hold.
+int ComparisonTableTextSize(const QString &field);
+int FactorItemSetTextSize(const QString &field);
+
 void CreateDb_SI_HJN(const QString &kind, long unused, const QString &path);
 void CreateDb_SI_YOU_1(const QString &kind, long unused, const QString &path);
 void CreateDb_SI_YOU_2(const QString &kind, long unused, const QString &path);

@@ -220,13 +220,7 @@ QString RegisterDbFileName(long municipalityNo) {
 
 int RegisterTextSize(const QString &table, const QString &field) {
     static const std::vector<TableDef> tables = ParseSchemaText(QString::fromUtf8(kRegisterLayout));
-    for (const TableDef &t : tables) {
-        if (FoldName(t.name) != FoldName(table))
-            continue;
-        const FieldDef *f = t.field(field);
-        return f && f->type == DbType::Text ? f->size : 0;
-    }
-    return 0;
+    return SchemaTextSize(tables, table, field);
 }
 
 void CreateDb_H(long fileNo, const QString &path, Database &db, const QString &fileName, bool noPassword) {

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "platform/db/JetSql.h"
+
 namespace doza {
 
 namespace {
@@ -194,6 +196,16 @@ void CreateTablesFromSchema(Database &db, const QString &schemaText)
 {
     for (const TableDef &t : ParseSchemaText(schemaText))
         db.CreateTableDef(t);
+}
+
+int SchemaTextSize(const std::vector<TableDef> &tables, const QString &table, const QString &field) {
+    for (const TableDef &t : tables) {
+        if (FoldName(t.name) != FoldName(table))
+            continue;
+        const FieldDef *f = t.field(field);
+        return f && f->type == DbType::Text ? f->size : 0;
+    }
+    return 0;
 }
 
 } // namespace doza

@@ -32,6 +32,10 @@ struct SchemaTextError : std::runtime_error {
 // Parses a layout; a malformed line throws SchemaTextError naming the line.
 std::vector<TableDef> ParseSchemaText(const QString &text);
 
+// The characters text field `field` of table `table` holds in parsed layouts (names as the database folds them);
+// 0 when it is no text field of a set size there.
+int SchemaTextSize(const std::vector<TableDef> &tables, const QString &table, const QString &field);
+
 // Creates every table of the layout in the open database, in order, each with its indexes.
 void CreateTablesFromSchema(Database &db, const QString &schemaText);
 

@@ -310,6 +310,33 @@ TEST(GridModel, ClipboardTextRoundTripsAndFillsBlocks) {
     EXPECT_FALSE(h.PasteText(GridBlock(1, 1), QString()));
 }
 
+// The user's paste takes no more into an edit cell than typing does (characters, or bytes where the cell counts
+// them): such a cell keeps its text and the grid says how many did; the program's own paste is not limited.
+TEST(GridModel, AUsersPasteKeepsCellsWhoseTextWouldPassTheirLength) {
+    GridModel g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(2);
+    g.SetCellType(GridBlock(kGridAll, kGridAll), kCellTypeEdit);
+    g.SetTypeMaxEditLen(GridBlock(1, kGridAll), 4);
+    g.SetTypeMaxEditLen(GridBlock(2, kGridAll), 4);
+    g.SetTypeMaxEditLenInBytes(GridBlock(2, kGridAll), true);
+    g.SetCellType(GridBlock(3, kGridAll), kCellTypeStaticText);
+    for (int c = 1; c <= 3; ++c)
+        g.SetText(c, 1, QStringLiteral("元"));
+    std::vector<int> refused;
+    QObject::connect(&g, &GridModel::UserPasteRefused, [&](int cells) { refused.push_back(cells); });
+    EXPECT_TRUE(g.PasteTextAsUser(GridBlock(1, 1), QStringLiteral("住宅地区\t住宅地区\t住宅地区住宅地区\r\n商業\t商業\r\n")));
+    EXPECT_EQ(g.GetText(1, 1), QStringLiteral("住宅地区"));
+    EXPECT_EQ(g.GetText(2, 1), QStringLiteral("元")); // 8 bytes into 4
+    EXPECT_EQ(g.GetText(3, 1), QStringLiteral("住宅地区住宅地区")); // not an edit cell
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("商業"));
+    EXPECT_EQ(g.GetText(2, 2), QStringLiteral("商業"));
+    EXPECT_EQ(refused, std::vector<int>{1});
+    EXPECT_TRUE(g.PasteText(GridBlock(2, 1), QStringLiteral("住宅地区")));
+    EXPECT_EQ(g.GetText(2, 1), QStringLiteral("住宅地区"));
+    EXPECT_EQ(refused, std::vector<int>{1});
+}
+
 TEST(GridModel, CopyRangeTakesValuesAndLooks) {
     GridModel g;
     fill(g, 3, 2);

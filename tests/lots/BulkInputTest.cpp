@@ -326,6 +326,20 @@ TEST_F(BulkInputTest, ClearAndPasteMarkTheirRowsAndLeaveTheKeyAndBadNumbersAlone
     b.ExecBulkCommand(U("ID_貼り付け"));
     EXPECT_EQ(g.GetText(20, 1), QStringLiteral("77"));
     EXPECT_TRUE(boxes.allAnswered());
+
+    // A text past its cell's length is refused whole and told, never cut: a sentence cell takes 255 characters.
+    std::vector<int> told;
+    QObject::connect(&g, &GridModel::UserPasteRefused, [&](int cells) { told.push_back(cells); });
+    const int sentence = 8;
+    g.SetText(sentence, 1, U("元"));
+    QGuiApplication::clipboard()->setText(QString(256, u'長'));
+    g.SetSelBlock(GridBlock(sentence, 1, sentence, 1));
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    EXPECT_EQ(g.GetText(sentence, 1), U("元"));
+    EXPECT_EQ(told, std::vector<int>{1});
+    QGuiApplication::clipboard()->setText(QString(255, u'長'));
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    EXPECT_EQ(g.GetText(sentence, 1), QString(255, u'長'));
 }
 
 TEST_F(BulkInputTest, CodesFindTheirNamesAndTheCursorMovesOn) {

@@ -7,6 +7,7 @@
 
 #include "common/PickList.h"
 #include "maps/ui/FrmPointMap_Z.h"
+#include "support/WidgetKeys.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
@@ -103,6 +104,20 @@ TEST_F(PointMapWindowTest, ConfirmChecksInOrderAndReadsThePlacedPoint) {
     EXPECT_EQ(form.ido(), 35.7001);
     EXPECT_EQ(form.keido(), 139.766084);
     EXPECT_EQ(form.KenCode(), 13);
+}
+
+// The point's texts go into fields of 255 characters: the inputs take no more.
+TEST_F(PointMapWindowTest, TheTextsTakeWhatTheirFieldsHold) {
+    FrmPointMap_Z form;
+    ASSERT_TRUE(form.Prepare(QStringLiteral("施設"), false));
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        form.ImText1[i]->setText(QString());
+        test::CommitInto(form.ImText1[i], QString(256, u'名'));
+        EXPECT_EQ(form.ImText1[i]->text(), QString());
+        test::CommitInto(form.ImText1[i], QString(255, u'名'));
+        EXPECT_EQ(form.ImText1[i]->text().size(), 255);
+    }
 }
 
 TEST_F(PointMapWindowTest, StationAsksForTheLineAndCancelKeepsTheValues) {

@@ -28,7 +28,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
-#include "controls/ByteLimitValidator.h"
+#include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -53,6 +53,9 @@ const QString kLeaveUnsavedQuestion = QStringLiteral("保存できませんで�
 
 // Upper limits of the number inputs.
 constexpr int kNumberLimits[12] = {9999, 99, 99, 999, 999, 999, 9999, 99, 99, 99, 99999, 99999};
+
+// The text fields of the title page (and the catalogue's) hold 255 characters.
+constexpr int kTextFieldChars = 255;
 
 constexpr int kEnterKey = 13;
 constexpr int kAddKey = 107;
@@ -121,7 +124,7 @@ void SI_01::buildControls() {
     auto newText = [this](int i, int widthTwips) {
         auto *e = new QLineEdit(SSPanel1_0);
         e->setObjectName(QStringLiteral("ImText1_%1").arg(i));
-        e->setMaxLength(255);
+        LimitTextInput(e, {kTextFieldChars, 0});
         if (widthTwips > 0)
             e->setMinimumWidth(TwipsToPixels(widthTwips));
         e->installEventFilter(this);
@@ -244,13 +247,13 @@ void SI_01::buildControls() {
     label(QStringLiteral("住所"));
     h = line();
     h->addWidget(ImText1[8] = newText(8, 0));
-    ImText1[8]->setValidator(m_officeLimit[0] = new ByteLimitValidator(60, ImText1[8]));
+    m_officeLimit[0] = LimitTextInput(ImText1[8], {kTextFieldChars, 60});
     h->addStretch();
     ++row;
     label(QStringLiteral("名称"));
     h = line();
     h->addWidget(ImText1[9] = newText(9, 0));
-    ImText1[9]->setValidator(m_officeLimit[1] = new ByteLimitValidator(60, ImText1[9]));
+    m_officeLimit[1] = LimitTextInput(ImText1[9], {kTextFieldChars, 60});
     h->addStretch();
     ++row;
     Label_Name2 = label(QStringLiteral("氏名２"));
@@ -360,7 +363,7 @@ void SI_01::applySettingsLayout() {
     for (int i : {8, 9}) {
         ImText1[i]->setFixedSize(TwipsToPixels(wide ? 3900 : 3060), TwipsToPixels(495));
         // A shorter limit does not cut what is stored; the next edit has to fit.
-        static_cast<ByteLimitValidator *>(m_officeLimit[i - 8])->setLimit(wide ? 72 : 60);
+        m_officeLimit[i - 8]->setLimit({kTextFieldChars, wide ? 72 : 60});
     }
 
     const bool tokyoStyle = s.SummaryStyleNo == 3;

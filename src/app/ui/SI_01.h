@@ -18,6 +18,7 @@ class QValidator;
 namespace doza {
 
 class frmListBox;
+class TextLimitValidator;
 
 class SI_01 : public QWidget {
     Q_OBJECT
@@ -89,7 +90,7 @@ private:
     QPointer<frmListBox> m_list;
     int m_listIndex = -1;
     QString m_masterFile;
-    QValidator *m_officeLimit[2] = {nullptr, nullptr}; // byte limits of 住所 and 名称
+    TextLimitValidator *m_officeLimit[2] = {nullptr, nullptr}; // byte limits of 住所 and 名称
     double m_enteredValue = 0;
     bool m_loading = false;
     bool m_closing = false;

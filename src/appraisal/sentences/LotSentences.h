@@ -35,6 +35,10 @@ public:
     // user agrees. True when the sentence was handed back.
     bool Close(bool handBackAtOnce);
 
+    // The caller's box counts Shift-JIS bytes, a line break as CR LF.
+    TextLimit editorLimit() const override { return {0, m_request.giBun2MaxLen}; }
+    bool editorBreaksAsCrLf() const override { return true; }
+
 protected:
     QString shownText(const QString &body) const override;
     int maxLength() const override { return m_request.giBun2MaxLen; }

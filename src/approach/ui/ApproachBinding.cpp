@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "approach/ApproachScreen.h"
+#include "controls/InputLimit.h"
 #include "approach/ui/ApproachFrame.h"
 #include "controls/Twips.h"
 #include "platform/text/Cp932.h"
@@ -180,7 +181,7 @@ QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
         // Every reader of 理由 expects the record's line breaks as CR LF.
         const QString t = p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         if (ReasonTypedPastLength(t, screen().text(index), m_reasonMaxBytes)) {
-            refuseReasonTyping(p, {QStringLiteral("ImText1"), index});
+            refuseReasonTyping(p, {QStringLiteral("ImText1"), index}, m_reasonMaxBytes);
             return;
         }
         fromInput([&] { screen().setText(index, t); });
@@ -188,7 +189,7 @@ QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
     return p;
 }
 
-void ApproachFrame::refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a) {
+void ApproachFrame::refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a, int maxBytes) {
     const qsizetype typedLength = box->toPlainText().size();
     const int caret = box->textCursor().position();
     writeWidget(a);
@@ -196,6 +197,7 @@ void ApproachFrame::refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a
     QTextCursor c = box->textCursor();
     c.setPosition(int(std::clamp<qsizetype>(caret - (typedLength - keptLength), 0, keptLength)));
     box->setTextCursor(c);
+    ShowInputNote(box, TextLimit{0, maxBytes}.note());
 }
 
 bool ApproachFrame::ReasonTypedPastLength(const QString &typed, const QString &stored, int maxBytes) {

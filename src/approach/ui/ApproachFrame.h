@@ -260,8 +260,9 @@ protected:
     // Typing that takes the reason past its box's length (bytes, 0: none) is refused; a longer stored text stays
     // as it is and is only warned about.
     static bool ReasonTypedPastLength(const QString &typed, const QString &stored, int maxBytes);
-    // Puts the record's reason back into its box after refused typing, the caret where the typing was.
-    void refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a);
+    // Puts the record's reason back into its box after refused typing, the caret where the typing was, and says
+    // what the box takes (`maxBytes`).
+    void refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a, int maxBytes);
     // Which bound input the object is: its ImNumber1, ImText1 (the reason box included) or ImNumber2 index; -1
     // when it is none of them.
     struct WatchedInput {

@@ -281,7 +281,7 @@ void SI_07::buildReason() {
         if (m_binding == 0) {
             QString t = Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
             if (ReasonTypedPastLength(t, screen().text(kReason), m_limits.maxLength)) {
-                refuseReasonTyping(Reason, {kText, kReason});
+                refuseReasonTyping(Reason, {kText, kReason}, m_limits.maxLength);
                 return;
             }
             fromInput([&] { screen().setText(kReason, t); });

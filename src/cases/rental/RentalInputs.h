@@ -15,7 +15,7 @@ using T = CardInputType;
 
 // Page 1: the key, the case, the address, the unit and the contract.
 constexpr CardInputRun kPage1Inputs[] = {
-    {"ImT_S05_1", 0, 0, T::Text, 0, "管理番号", "", 20},
+    {"ImT_S05_1", 0, 0, T::Text, 0, "管理番号", "", 0}, // no byte limit: the key check warns past 20 bytes
     {"ImN_S05_1", 0, 0, T::Number, 0, "", "######"},
     {"CSCmdBtn_S05_1", 0, 0, T::Button, 0, "抽出"},
     {"CSCmdBtn_S05_1", 9, 9, T::Button, 0, "管理呼出"},

@@ -193,16 +193,24 @@ void KeyChangePasteText(GridModel &g, const GridBlock &sel, const QString &clip)
     const int col2 = sel.col < 1 ? g.MaxCols() : std::max(sel.col, sel.col2);
     if (row1 == row2) {
         if (clip.contains(kCrLf)) {
-            g.PasteText(GridBlock(col1, row1, col2, row1), clip);
+            g.PasteTextAsUser(GridBlock(col1, row1, col2, row1), clip);
             return;
         }
-        for (int c = col1; c <= col2; ++c)
-            if (g.IsEditable(c, row1))
+        int refused = 0;
+        for (int c = col1; c <= col2; ++c) {
+            if (!g.IsEditable(c, row1))
+                continue;
+            if (g.EditCellLimit(c, row1).fits(clip))
                 g.SetText(c, row1, clip);
+            else
+                ++refused;
+        }
+        if (refused > 0)
+            Q_EMIT g.UserPasteRefused(refused);
         return;
     }
     for (int r = row1; r <= row2; ++r)
-        g.PasteText(GridBlock(col1, r, col2, r), clip);
+        g.PasteTextAsUser(GridBlock(col1, r, col2, r), clip);
 }
 
 GridBlock KeyChangeEnterStep(int col, int row) {

@@ -85,6 +85,13 @@ public:
     QLabel *caption(const CardAddress &a) const;
     CardAddress addressOf(const QObject *w) const; // {"", -1} for an unbound widget
     const std::map<CardAddress, QWidget *> &widgets() const { return m_widgets; }
+    // The model bound as grid `grid`; nullptr when none is.
+    GridModel *boundGrid(const QString &grid) const {
+        for (const Grid &g : m_grids)
+            if (g.name == grid)
+                return g.model;
+        return nullptr;
+    }
 
     // The record into the widgets: one address (a grid cell too), or all of them.
     void write(const CardAddress &a);

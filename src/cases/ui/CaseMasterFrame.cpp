@@ -30,6 +30,7 @@
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CardInputLimits.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/CaseDbLocation.h"
 #include "common/IgnoringErrors.h"
@@ -151,6 +152,7 @@ void CaseMasterFrame::build() {
         return;
     m_built = true;
     buildCard();
+    LimitCardInputs(*m_binder, m_session.kind());
     DisableSpinButtons(this);
     m_binder->writeAll();
     m_binder->applyLooks(m_computed);

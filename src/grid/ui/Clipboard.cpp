@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "controls/TextArea.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -39,6 +40,10 @@ QString selectedTextOf(QWidget *w) {
 bool replaceSelection(QWidget *w, const QString &text) {
     if (QLineEdit *le = lineEditOf(w)) {
         le->insert(text);
+        return true;
+    }
+    if (auto *area = qobject_cast<TextArea *>(w)) {
+        area->insertAsUser(text); // its length applies, as to the user's own paste
         return true;
     }
     if (auto *te = qobject_cast<QPlainTextEdit *>(w)) {

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "common/TextBytes.h"
-#include "controls/ByteLimitValidator.h"
+#include "controls/InputLimit.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "controls/TextArea.h"
@@ -207,22 +207,12 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         editor = cb;
     } else if (type == kCellTypeEdit && m_grid->TypeEditMultiLine(col, row)) {
         auto *te = NewTextArea(parent);
-        const int max = m_grid->TypeMaxEditLen(col, row);
-        const bool inBytes = m_grid->TypeMaxEditLenInBytes(col, row);
-        connect(te, &QPlainTextEdit::textChanged, te, [te, max, inBytes] {
-            const QString t = te->toPlainText();
-            if (max > 0 && (inBytes ? Cp932ByteLength(t) : t.size()) > max) {
-                QSignalBlocker block(te);
-                te->setPlainText(inBytes ? MidByAnsiBytes(t, 1, max) : t.left(max));
-                te->moveCursor(QTextCursor::End);
-            }
-        });
+        LimitTextInput(te, m_grid->EditCellLimit(col, row));
         editor = te;
     } else {
         auto *le = new QLineEdit(parent);
         le->setFrame(false);
         if (type == kCellTypeEdit) {
-            const int max = std::max(1, m_grid->TypeMaxEditLen(col, row));
             if (m_grid->TypeEditPassword(col, row))
                 le->setEchoMode(QLineEdit::Password);
             QString pattern;
@@ -239,12 +229,9 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             default:
                 break;
             }
-            // The restricted sets are single-byte: their count of characters is the count of bytes.
             if (!pattern.isEmpty())
                 le->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), le));
-            else if (m_grid->TypeMaxEditLenInBytes(col, row))
-                le->setValidator(new ByteLimitValidator(max, le));
-            le->setMaxLength(max);
+            LimitTextInput(le, m_grid->EditCellLimit(col, row));
             const int charCase = m_grid->TypeEditCharCase(col, row);
             if (charCase == 0 || charCase == 2) {
                 connect(le, &QLineEdit::textEdited, le, [le, charCase](const QString &t) {

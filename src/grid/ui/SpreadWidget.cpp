@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/FocusOrder.h"
+#include "controls/InputLimit.h"
 #include "grid/GridViewMoves.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadDelegate.h"
@@ -167,6 +168,11 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     connect(m_grid, &GridModel::columnHiddenChanged, this, &SpreadWidget::syncColumnHidden);
     connect(m_grid, &GridModel::rowHiddenChanged, this, &SpreadWidget::syncRowHidden);
     connect(m_grid, &GridModel::spansChanged, this, &SpreadWidget::syncSpans);
+    connect(m_grid, &GridModel::UserPasteRefused, this, [this](int cells) {
+        if (isVisible())
+            ShowInputNote(viewport(),
+                          QStringLiteral("入力できる文字数を超えるため、%1個のセルには貼り付けませんでした。").arg(cells));
+    });
     connect(m_grid, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
         if (o == Qt::Horizontal)
             fitHeaderHeight();

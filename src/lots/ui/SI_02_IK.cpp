@@ -210,7 +210,7 @@ void SI_02_IK::Menu_Paste() {
         return;
     GridBlock b = g->SelBlock();
     if (b.col == b.col2 && b.row == b.row2) {
-        g->PasteText(b, text);
+        g->PasteTextAsUser(b, text);
         NumberingCellChanged(*g, b.col, b.row);
         return;
     }
@@ -221,12 +221,20 @@ void SI_02_IK::Menu_Paste() {
     QString one = text;
     while (one.endsWith(QLatin1Char('\n')) || one.endsWith(QLatin1Char('\r')))
         one.chop(1);
+    int refused = 0;
     for (int r = first; r <= last; ++r) {
-        for (int c = c1; c <= c2; ++c)
-            if (g->IsEditable(c, r))
+        for (int c = c1; c <= c2; ++c) {
+            if (!g->IsEditable(c, r))
+                continue;
+            if (g->EditCellLimit(c, r).fits(one))
                 g->SetText(c, r, one);
+            else
+                ++refused;
+        }
         NumberingCellChanged(*g, c1 == kNumMark ? kNumLotNo : c1, r);
     }
+    if (refused > 0)
+        Q_EMIT g->UserPasteRefused(refused);
 }
 
 void SI_02_IK::Menu_Ren() {

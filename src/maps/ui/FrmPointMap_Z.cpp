@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "maps/PointMapDb.h"
+#include "controls/InputLimit.h"
 #include "common/Context.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
@@ -100,6 +102,7 @@ FrmPointMap_Z::FrmPointMap_Z(QWidget *parent) : QDialog(parent) {
         ImText1[i] = new QLineEdit;
         ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         ImText1[i]->installEventFilter(this);
+        LimitTextInput(ImText1[i], {kPointTextChars, 0});
     }
     for (int i : {2, 3}) {
         ImNumber1[i] = new QLineEdit;

@@ -16,6 +16,7 @@
 
 #include "common/Context.h"
 #include "common/Paths.h"
+#include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/KanaCaptureEdit.h"
@@ -153,7 +154,7 @@ KAN_MST2::KAN_MST2(QWidget *parent)
     m_kana = new QLineEdit(pane);
     m_kana->setObjectName(QStringLiteral("ImText2"));
     m_kana->setStyleSheet(QStringLiteral("background-color: white;"));
-    m_kana->setMaxLength(kKanaWidth);
+    LimitTextInput(m_kana, {kKanaWidth, 0});
     paneLayout->addLayout(m_boxes);
     paneLayout->addWidget(new QLabel(QStringLiteral("※範囲指定　始点をｸﾘｯｸして、終点をShift＋ｸﾘｯｸ"), pane));
     paneLayout->addWidget(new QLabel(QStringLiteral("※登録内容を入力してリターンキーを叩いて下さい。"), pane));
@@ -230,7 +231,7 @@ void KAN_MST2::kan_mst2_sp_init(int no, int width) {
     m_boxes->addWidget(m_kana, 1 - textRow, 1, Qt::AlignLeft);
     m_kana->setVisible(kana);
     m_kanaLabel->setVisible(kana);
-    m_text->setMaxLength(std::max(width, 1));
+    LimitTextInput(m_text, {std::max(width, 1), 0});
     m_text->setFixedWidth(boxWidth(width));
     m_kana->setFixedWidth(boxWidth(width));
     m_text->clear();

@@ -25,6 +25,7 @@
 #include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
+#include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
@@ -349,7 +350,7 @@ QWidget *SI_SET_1::buildSection(int k) {
             case SettingsControlKind::Text: {
                 auto *w = new QLineEdit;
                 w->setObjectName(QStringLiteral("ImText1_%1").arg(c.index));
-                w->setMaxLength(100);
+                LimitTextInput(w, {100, 0});
                 ImText1[c.index] = w;
                 auto *row = new QHBoxLayout;
                 if (!caption.isEmpty())

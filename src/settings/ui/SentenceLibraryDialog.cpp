@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
 #include "controls/PagePrinter.h"
 #include "grid/ui/SpreadWidget.h"
@@ -53,7 +54,7 @@ void SentenceLibraryDialog::buildPanes(SentenceLibrary &library, std::span<QPush
     titleRow->addWidget(new QLabel(QStringLiteral("タイトル"), lower));
     titleInput = new QLineEdit(lower);
     titleInput->setObjectName(QStringLiteral("ImText1_0"));
-    titleInput->setMaxLength(kSentenceTitleLength);
+    LimitTextInput(titleInput, {kSentenceTitleLength, 0});
     titleRow->addWidget(titleInput, 1);
     lowerBox->addLayout(titleRow);
     textInput = NewTextArea(lower);
@@ -121,6 +122,8 @@ void SentenceLibraryDialog::runListCommand(ListCommand c) {
 }
 
 void SentenceLibraryDialog::showRecord() {
+    // The caller's request, and so its box's length, is known by now.
+    LimitTextInput(textInput, m_library->editorLimit(), m_library->editorBreaksAsCrLf());
     ++m_showing;
     titleInput->setText(m_library->title());
     textInput->setPlainText(shownText(m_library->text()));

@@ -220,6 +220,8 @@ protected:
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (!top->isVisible())
                 continue;
+            if (m_inputCheck)
+                m_inputCheck(top, step);
             for (const test::LayoutIssue &issue : test::CheckLayout(top, test::LayoutRules::All)) {
                 const QString text = issue.describe();
                 if (m_seen.insert(text).second) {
@@ -323,6 +325,42 @@ protected:
         return qobject_cast<SI_MENU1 *>(FindLoadedForm(U("SI_MENU1")));
     }
 
+    // Every screen that the work-file list, the menu's buttons and tools reach, and the inner screens.
+    void visitEveryScreen() {
+        visit(U("work-file list"), [] {});
+        for (const auto &[id, form] : kListCommands) {
+            if (!HasFormFactory(U(form)))
+                continue;
+            visit(U("list ") + U(id), [id = U(id)] {
+                if (SI_FILE *files = list())
+                    files->Command(id);
+            });
+        }
+        for (const MenuCommand &c : MenuButtons()) {
+            if (!MenuCommandAvailable(c))
+                continue;
+            visit(U("menu ") + U(c.caption), [index = c.index] {
+                if (SI_MENU1 *menu = openMenu())
+                    menu->RunCommand(index);
+            });
+        }
+        for (const MenuCommand &c : MenuTools()) {
+            if (c.special != MenuSpecial::None || !MenuCommandAvailable(c))
+                continue;
+            visit(U("tool ") + U(c.caption), [id = U(c.id)] {
+                if (SI_MENU1 *menu = openMenu())
+                    menu->RunTool(id);
+            });
+        }
+        for (const char *name : kInnerScreens) {
+            if (!HasFormFactory(U(name)))
+                continue;
+            visit(U("screen ") + U(name), [name] { showScreen(U(name)); });
+        }
+    }
+
+    // Run on every shown window besides the layout rules.
+    std::function<void(QWidget *top, const QString &step)> m_inputCheck;
     MsgBoxHandler m_previousBox;
     QPointer<MDI> m_main;
     std::set<QString> m_seen;
@@ -333,31 +371,7 @@ protected:
 };
 
 TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
-    visit(U("work-file list"), [] {});
-    for (const auto &[id, form] : kListCommands) {
-        if (!HasFormFactory(U(form)))
-            continue;
-        visit(U("list ") + U(id), [id = U(id)] {
-            if (SI_FILE *files = list())
-                files->Command(id);
-        });
-    }
-    for (const MenuCommand &c : MenuButtons()) {
-        if (!MenuCommandAvailable(c))
-            continue;
-        visit(U("menu ") + U(c.caption), [index = c.index] {
-            if (SI_MENU1 *menu = openMenu())
-                menu->RunCommand(index);
-        });
-    }
-    for (const MenuCommand &c : MenuTools()) {
-        if (c.special != MenuSpecial::None || !MenuCommandAvailable(c))
-            continue;
-        visit(U("tool ") + U(c.caption), [id = U(c.id)] {
-            if (SI_MENU1 *menu = openMenu())
-                menu->RunTool(id);
-        });
-    }
+    visitEveryScreen();
     // The title page's pick list, as a number input shows it.
     visit(U("title page pick list"), [] {
         if (SI_MENU1 *menu = openMenu())
@@ -382,15 +396,33 @@ TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
             warning->show();
         }
     });
-    for (const char *name : kInnerScreens) {
-        if (!HasFormFactory(U(name)))
-            continue;
-        visit(U("screen ") + U(name), [name] { showScreen(U(name)); });
-    }
 
     std::cout << "layout: " << m_visited.size() << " steps, " << m_boxes.size() << " boxes declined, " << m_known.size()
               << " known faults skipped\n";
     EXPECT_TRUE(m_found.isEmpty()) << m_found.join(QLatin1Char('\n')).toStdString();
+}
+
+// No input of any screen cuts what is converted or pasted past its length without a word: a line edit's own
+// maximum length does so (the user sees only what fitted); a length is set through LimitTextInput, which refuses
+// the entry and says what the input takes.
+TEST_F(ScreenLayout, NoInputCutsWhatIsEnteredPastItsLengthWithoutAWord) {
+    std::set<QString> cutting;
+    m_inputCheck = [&](QWidget *top, const QString &step) {
+        for (QLineEdit *e : top->findChildren<QLineEdit *>()) {
+            if (e->maxLength() == QLineEdit().maxLength())
+                continue;
+            QString path = e->objectName();
+            for (QWidget *w = e->parentWidget(); w && w != top; w = w->parentWidget())
+                if (!w->objectName().isEmpty())
+                    path = w->objectName() + u'/' + path;
+            cutting.insert(step + QStringLiteral(": ") + top->objectName() + u'/' + path + u' ' +
+                           QString::number(e->maxLength()));
+        }
+    };
+    visitEveryScreen();
+    m_inputCheck = nullptr;
+    QStringList found(cutting.begin(), cutting.end());
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
 // Grids whose columns the user reads by their captions or by heading rows of their own show no column letters,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "controls/TextArea.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -267,6 +269,14 @@ TEST_F(LotSentencesTest, TheDialogEditsAPickedSentenceAndHandsItBack) {
     Q_EMIT dialog.vaSpread1->DblClick(kSentenceTitleCol, 2);
     EXPECT_EQ(dialog.titleInput->text(), U("乙"));
     EXPECT_EQ(dialog.textInput->toPlainText(), U("乙の文"));
+    dialog.textInput->setPlainText(U("乙の文\n直した"));
+    // The box takes 40 bytes, its line break as CR LF (14 so far): 14 full-width characters more are refused
+    // whole, 13 are taken.
+    auto *editor = static_cast<TextArea *>(dialog.textInput);
+    editor->moveCursor(QTextCursor::End);
+    EXPECT_FALSE(editor->insertAsUser(QString(14, u'字')));
+    EXPECT_EQ(editor->toPlainText(), U("乙の文\n直した"));
+    EXPECT_TRUE(editor->insertAsUser(QString(13, u'字')));
     dialog.textInput->setPlainText(U("乙の文\n直した"));
 
     MsgBoxResponder boxes;

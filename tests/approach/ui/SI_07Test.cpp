@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <functional>
 #include <tuple>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "../CostFixture.h"
@@ -637,8 +638,10 @@ TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {
     f->screen().setText(2, QString());
     f->Reason->setPlainText(QString(90, QChar(0x3042)));
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
+    QToolTip::hideText();
     f->Reason->setPlainText(QString(91, QChar(0x3042)));
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("全角90文字（半角180文字）までしか入力できません。"));
     QTextCursor at = f->Reason->textCursor();
     at.setPosition(30);
     f->Reason->setTextCursor(at);

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/WidgetKeys.h"
+#include "cases/RentalCard.h"
 
 #include "shell/ScreenSwitcher.h"
 #include "cases/CaseCardStore.h"
@@ -61,6 +63,18 @@ protected:
     QString dbPath;
 };
 
+// The rental card keeps the kana in 所在地番カナ (100 characters): the dialog takes no more.
+TEST_F(SI_DOZATest, TheKanaTakesNoMoreThanItsFieldHolds) {
+    CardBuffer card;
+    RentalCardKind().clear(card);
+    SI_DOZA dialog(card, RentalCardKind());
+    dialog.ImText1_0->setText(QString());
+    test::CommitInto(dialog.ImText1_0, QString(101, u'ア'));
+    EXPECT_EQ(dialog.ImText1_0->text(), QString());
+    test::CommitInto(dialog.ImText1_0, QString(100, u'ア'));
+    EXPECT_EQ(card.text("ImText1", 0), QString(100, u'ア'));
+}
+
 // The dialog edits the card's record in place: closing it either way keeps the values, and the case is saved
 // with the class chosen on it.
 TEST_F(SI_DOZATest, EditsTheCardAndKeepsValuesAcrossDisplays) {
@@ -68,7 +82,7 @@ TEST_F(SI_DOZATest, EditsTheCardAndKeepsValuesAcrossDisplays) {
     ClearTransactionCard(card);
     card.setText("ImT_T01_1", 6, U("浦和区１－２"));
     card.setText("ImText1", 6, U("浦和区１－２"));
-    SI_DOZA dialog(card);
+    SI_DOZA dialog(card, TransactionCardKind());
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.focusWidget(), dialog.ImText1_0);
         EXPECT_TRUE(dialog.SSOption1[0]->isChecked()); // storage mode 1: 公示

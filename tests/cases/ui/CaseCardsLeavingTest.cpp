@@ -27,6 +27,7 @@
 #include "platform/text/TextLiterals.h"
 #include "settings/ui/frmListBox.h"
 #include "support/NoiseFile.h"
+#include "support/IncomeCards.h"
 #include "support/WidgetKeys.h"
 
 using doza::U;
@@ -86,10 +87,7 @@ protected:
             form = t;
             input = [t](const QString &array, int index) { return t->input(array, index); };
         } else {
-            CaseMasterFrame *f = name == u"SI_S01"   ? static_cast<CaseMasterFrame *>(new SI_S01)
-                                 : name == u"SI_S05" ? static_cast<CaseMasterFrame *>(new SI_S05)
-                                 : name == u"SI_Z01" ? static_cast<CaseMasterFrame *>(new SI_Z01)
-                                                     : static_cast<CaseMasterFrame *>(new SI_S02);
+            CaseMasterFrame *f = test::NewBoundCaseMaster(name);
             form = f;
             input = [f](const QString &array, int index) { return f->binder().input({array, index}); };
         }

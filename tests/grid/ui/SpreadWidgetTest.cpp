@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <functional>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "controls/FocusOrder.h"
@@ -298,28 +299,45 @@ TEST_F(SpreadWidgetTest, TypingInACellRaisesChangeAndEnterMovesTheCursor) {
 }
 
 // A limit set in bytes counts a full-width character as two, in one-line and multi-line editors alike; a limit
-// in characters still counts characters.
+// in characters still counts characters. A conversion or paste past the limit is refused whole, never cut, and
+// the editor says what the cell takes.
 TEST_F(SpreadWidgetTest, ByteLimitedCellsCountFullWidthCharactersTwice) {
     grid->SetCellType(GridBlock(2, kGridAll, 3, kGridAll), kCellTypeEdit);
     grid->SetTypeMaxEditLen(GridBlock(2, kGridAll, 3, kGridAll), 4);
     grid->SetTypeMaxEditLenInBytes(GridBlock(2, kGridAll), true);
+    const QString bytesNote = QStringLiteral("全角2文字（半角4文字）までしか入力できません。");
+    const QString charsNote = QStringLiteral("4文字までしか入力できません。");
     struct Case {
         int col;
         bool typed; // keystroke by keystroke, else one confirmed conversion
         const char *input;
         const char *kept;
+        bool noted;
     } cases[] = {
-        {2, true, "住宅地区", "住宅"},
-        {2, true, "ab住宅", "ab住"},
-        {2, true, "ｱｲｳｴｵ", "ｱｲｳｴ"}, // half-width katakana is one byte
-        {2, false, "住宅地区", ""},  // the conversion that would pass the limit is refused whole
-        {2, false, "商業", "商業"},
-        {3, false, "住宅地区", "住宅地区"},
+        {2, true, "住宅地区", "住宅", true},
+        {2, true, "ab住宅", "ab住", true},
+        {2, true, "ｱｲｳｴｵ", "ｱｲｳｴ", true}, // half-width katakana is one byte
+        {2, false, "住宅地区", "", true},  // the conversion that would pass the limit is refused whole
+        {2, false, "商業", "商業", false},
+        {3, false, "住宅地区", "住宅地区", false},
+        {3, false, "住宅地区等", "", true},
     };
     int row = 1;
     for (const Case &c : cases) {
-        test::EnterIntoCell(&widget, c.col, row, QString::fromUtf8(c.input),
-                            c.typed ? test::Entry::Typed : test::Entry::Converted);
+        QToolTip::hideText();
+        spread.MoveActiveCell(c.col, row);
+        widget.edit(at(c.col, row));
+        auto *editor = qobject_cast<QLineEdit *>(widget.activeEditor());
+        ASSERT_NE(editor, nullptr);
+        if (c.typed)
+            test::TypeInto(editor, QString::fromUtf8(c.input));
+        else
+            test::CommitInto(editor, QString::fromUtf8(c.input));
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  c.noted ? (c.col == 2 ? bytesNote : charsNote) : QString())
+            << c.input;
+        test::PressEnter(editor);
+        QApplication::processEvents();
         EXPECT_EQ(grid->GetText(c.col, row), QString::fromUtf8(c.kept)) << c.input;
         ++row;
     }
@@ -329,7 +347,11 @@ TEST_F(SpreadWidgetTest, ByteLimitedCellsCountFullWidthCharactersTwice) {
     widget.edit(at(2, row));
     auto *area = qobject_cast<QPlainTextEdit *>(widget.activeEditor());
     ASSERT_NE(area, nullptr);
-    area->setPlainText(QStringLiteral("住宅地区"));
+    QToolTip::hideText();
+    test::CommitInto(area, QStringLiteral("住宅地区"));
+    EXPECT_EQ(area->toPlainText(), QString());
+    EXPECT_EQ(QToolTip::text(), bytesNote);
+    test::CommitInto(area, QStringLiteral("住宅"));
     EXPECT_EQ(area->toPlainText(), QStringLiteral("住宅"));
 }
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "controls/InputLimit.h"
+
 #include "cases/convert/ui/KAN_DLG_KANA.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -95,7 +97,9 @@ TEST_F(TextMasterScreen, OpensAtTheRowOfAMasterAndLaysItsBoxesOut) {
         EXPECT_EQ(screen.vaSpread2()->grid()->MaxCols(), c.kana ? 3 : 2);
         EXPECT_EQ(screen.vaSpread2()->grid()->MaxRows(), 0);
         EXPECT_EQ(screen.Tool(QStringLiteral("ID_所在ｶﾅ取得"))->isVisible(), c.kana && c.master != 104);
-        EXPECT_EQ(screen.ImText1()->maxLength(), CaseTextMaster(c.master)->width);
+        const auto *limit = qobject_cast<const TextLimitValidator *>(screen.ImText1()->validator());
+        ASSERT_NE(limit, nullptr);
+        EXPECT_EQ(limit->limit().chars, CaseTextMaster(c.master)->width);
     }
     // The kana box stands above the text, except for the replacement pairs.
     KAN_MST2 screen;

@@ -461,7 +461,7 @@ void SI_03::RunTool(const QString &toolId) {
                                   .size());
         const int first = std::max(1, sel.row), last = std::max(1, sel.row2);
         for (int row = first; row <= last && row <= list.MaxRows(); ++row)
-            list.PasteText(GridBlock(sel.col, row, sel.col2, row), text);
+            list.PasteTextAsUser(GridBlock(sel.col, row, sel.col2, row), text);
         for (int row = first; row <= std::max(last, first + lines - 1) && row <= list.MaxRows(); ++row)
             m_editor.KEISAN(row);
         m_editor.SetDirty();

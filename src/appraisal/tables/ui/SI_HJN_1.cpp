@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <cstring>
 
+#include "storage/ComparisonTableDbs.h"
+#include "controls/InputLimit.h"
 #include "shell/LotCallUp.h"
 #include "appraisal/tables/ComparisonTableCalc.h"
 #include "appraisal/tables/ComparisonTableStore.h"
@@ -139,6 +141,9 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         // The caption stands in the first column, across the code box's column from the text.
         ImText1[i]->setToolTip(U(kTextLabels[i]).remove(QChar(0x3000)).remove(QLatin1Char(' ')));
         ImText1[i]->installEventFilter(this);
+        // The key parts take what the table's fields hold.
+        static const char *const kFields[] = {"用途区域", "条件", "項目名", "比準表名"};
+        LimitTextInput(ImText1[i], {ComparisonTableTextSize(U(kFields[i])), 0});
         connect(ImText1[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &t) { m_editor.table.ImText1[i] = t; });
         connect(ImText1[i], &QLineEdit::returnPressed, this, [this, i] { RunGuarded([&] { textEntered(i); }); });

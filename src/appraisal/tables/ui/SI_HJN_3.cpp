@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/ComparisonTableDbs.h"
+#include "controls/InputLimit.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemEditor.h"
 #include "common/Context.h"
@@ -62,6 +64,9 @@ SI_HJN_3::SI_HJN_3(QWidget *parent) : QDialog(parent) {
     ImText1[0]->setToolTip(U("用途区域"));
     ImText1[3] = new QLineEdit(frame);
     ImText1[3]->setObjectName(QStringLiteral("ImText1_3"));
+    // The target key takes what the table's fields hold.
+    LimitTextInput(ImText1[0], {ComparisonTableTextSize(U("用途区域")), 0});
+    LimitTextInput(ImText1[3], {ComparisonTableTextSize(U("比準表名")), 0});
     inputs->addWidget(new QLabel(U("用途区域"), frame), 0, 0);
     inputs->addWidget(ImNumber1_0, 0, 1);
     inputs->addWidget(ImText1[0], 0, 2);

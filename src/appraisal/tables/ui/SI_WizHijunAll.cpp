@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "storage/ComparisonTableDbs.h"
+#include "controls/InputLimit.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FloatingListGuard.h"
@@ -242,6 +244,8 @@ void SI_WizHijunAll::buildPage3() {
     row->addWidget(new QLabel(U("変更する\n比準表名"), PanWiz[3]));
     ImText1[0] = new QLineEdit(PanWiz[3]);
     ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
+    // The new name is the key of the tables and sets the run writes.
+    LimitTextInput(ImText1[0], {ComparisonTableTextSize(U("比準表名")), 0});
     row->addWidget(ImText1[0], 1);
     layout->addLayout(row);
     layout->addWidget(new QLabel(U("※空白の場合は取り込み元の比凖表名を使用します。"), PanWiz[3]));

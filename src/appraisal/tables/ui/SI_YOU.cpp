@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +16,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "storage/ComparisonTableDbs.h"
+#include "controls/InputLimit.h"
 #include "shell/LotCallUp.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/Context.h"
@@ -91,6 +94,11 @@ SI_YOU::SI_YOU(int kind, QWidget *parent) : QWidget(parent), m_editor(kind) {
         // The caption stands in the first column, across the code box's column from the text.
         ImText1[i]->setToolTip(U(label));
         ImText1[i]->installEventFilter(this);
+        // The key parts take what the set's fields hold.
+        LimitTextInput(ImText1[i], {FactorItemSetTextSize(i == 0   ? U("用途区域")
+                                                          : i == 3 ? U("書式名")
+                                                                   : U("様式種類")),
+                                    0});
         connect(ImText1[i], &QLineEdit::textEdited, this, [this, i](const QString &t) {
             YouinItemSet &s = m_editor.set();
             (i == 0 ? s.youtoKuikiInput : i == 3 ? s.shoshikiNameInput : s.styleNameInput) = t;
@@ -150,7 +158,7 @@ SI_YOU::SI_YOU(int kind, QWidget *parent) : QWidget(parent), m_editor(kind) {
 SI_YOU::~SI_YOU() {
     if (m_list) {
         UnloadFormSafe(m_list);
-        delete m_list;
+        delete std::exchange(m_list, nullptr); // the unload below closes the screen, which hides the list
     }
     UnloadFormByHwnd(this);
 }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "storage/ComparisonTableDbs.h"
+#include "controls/InputLimit.h"
 #include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -39,6 +41,8 @@ SI_YOUTOHJN::SI_YOUTOHJN(QWidget *parent) : QDialog(parent) {
     row->addWidget(label(9, "比準表名"));
     ImText1 = new QLineEdit(this);
     ImText1->setObjectName(QStringLiteral("ImText1_1"));
+    // A table's name: what the comparison tables keep as one.
+    LimitTextInput(ImText1, {ComparisonTableTextSize(QStringLiteral("比準表名")), 0});
     ImText1->setMinimumWidth(240);
     row->addWidget(ImText1, 1);
     root->addLayout(row);

@@ -20,6 +20,7 @@
 
 #include "cases/points/PointEntry.h"
 #include "common/IgnoringErrors.h"
+#include "controls/InputLimit.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -145,7 +146,7 @@ QLineEdit *SI_KJN::textInput(int i, QWidget *parent) {
     auto *e = new QLineEdit(parent);
     e->setObjectName(QStringLiteral("ImText1_%1").arg(i));
     if (const int n = textLength(i))
-        e->setMaxLength(n);
+        LimitTextInput(e, {n, 0});
     e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, [this, i] { ignoringErrors([&] { textEdited(i); }); });
     m_texts[i] = e;

@@ -66,7 +66,7 @@ void SI_S05::toolCommand(const QString &id) {
             [this] { openDialog(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}); },
             true);
     } else if (id == u"ID_埼玉DOZA") {
-        SI_DOZA(card(), this).Disp();
+        SI_DOZA(card(), session().kind(), this).Disp();
         binder().writeAll();
     } else if (id == u"ID_図面設定") {
         // The drawings of the case the card shows: another key typed over it is taken up first.

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "cases/ui/CardInputLimits.h"
 #include "common/RecordHelpers.h"
 #include "controls/FocusOrder.h"
 #include "controls/ModalResult.h"
@@ -30,7 +31,7 @@ QString NumberText(double v) {
 
 } // namespace
 
-SI_DOZA::SI_DOZA(CardBuffer &card, QWidget *parent) : QDialog(parent), m_card(card) {
+SI_DOZA::SI_DOZA(CardBuffer &card, const CardKind &kind, QWidget *parent) : QDialog(parent), m_card(card) {
     setObjectName(QStringLiteral("SI_DOZA"));
     setWindowTitle(QStringLiteral("埼玉DOZA"));
     auto *root = new QVBoxLayout(this);
@@ -74,6 +75,8 @@ SI_DOZA::SI_DOZA(CardBuffer &card, QWidget *parent) : QDialog(parent), m_card(ca
     ImText1_0 = addInput("カナ", kText, 0, false);
     ImNumber1_21 = addInput("緯度", kNumber, 21, true);
     ImNumber1_0 = addInput("経度", kNumber, 0, true);
+    for (QLineEdit *text : {ImText1_6, ImText1_0})
+        LimitCardInput(text, kind, {kText, text == ImText1_0 ? 0 : 6});
     root->addLayout(grid);
 
     SSCheck1 = new QCheckBox(QStringLiteral("（秘）"), this);

@@ -16,7 +16,8 @@ namespace doza {
 class SI_DOZA : public QDialog {
     Q_OBJECT
 public:
-    explicit SI_DOZA(CardBuffer &card, QWidget *parent = nullptr);
+    // The items of `card`, of the kind `kind` (its fields set what the text inputs take).
+    SI_DOZA(CardBuffer &card, const CardKind &kind, QWidget *parent = nullptr);
     ~SI_DOZA() override;
 
     // Shows the dialog modally on the card's current values; true when the user closed it with "閉じる(&C)".

@@ -477,7 +477,7 @@ void SI_T01::toolCommand(const QString &id) {
         drawings.modal = true;
         OpenScreen(drawings);
     } else if (id == u"ID_埼玉DOZA") {
-        SI_DOZA(c, this).Disp();
+        SI_DOZA(c, session().kind(), this).Disp();
     } else if (id == u"ID_土地総額計算表") {
         openCardSheet([&](const T01EntryHooks &hooks) { SI_T01_SOU::Open(c, this, hooks); });
     }

@@ -26,9 +26,11 @@
 #include <span>
 #include <vector>
 
+#include "cases/CardFieldSizes.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CardInputLimits.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
@@ -166,9 +168,8 @@ void SI_T01::buildCard() {
                 connect(e, &QLineEdit::textEdited, this,
                         [this, a](const QString &t) { userEdited(a, Val(QString(t).remove(QLatin1Char(',')))); });
             } else {
-                const int limit = item.byteLimit;
-                connect(e, &QLineEdit::textEdited, this,
-                        [this, a, e, limit](const QString &t) { userEdited(a, TypedWithinByteLimit(e, t, limit)); });
+                LimitCardInput(e, TransactionCardKind(), a, item.byteLimit);
+                connect(e, &QLineEdit::textEdited, this, [this, a](const QString &t) { userEdited(a, t); });
             }
             m_inputs[a] = e;
             m_captions[a] = caption;
@@ -313,6 +314,7 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
         g.SetColWidth(1, 10);
         g.SetColWidth(3, 24);
         g.SetColWidth(4, 24);
+        LimitCardGridTexts(g, TransactionCardKind(), factorGridName(page));
         auto *view = new SpreadWidget(p, &g);
         view->setObjectName(factorGridName(page));
         KeepInputMethodOffWithin(view);

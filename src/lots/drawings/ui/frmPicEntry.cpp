@@ -24,6 +24,7 @@
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
+#include "controls/InputLimit.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
@@ -167,7 +168,7 @@ void frmPicEntry::buildControls() {
     ImNumber1 = new QLineEdit(this);
     ImNumber1->setObjectName(QStringLiteral("ImNumber1"));
     ImNumber1->setFixedWidth(TwipsToPixels(900));
-    ImNumber1->setMaxLength(5);
+    LimitTextInput(ImNumber1, {5, 0});
     ImNumber1->installEventFilter(this);
     ImText1 = new QLineEdit(this);
     ImText1->setObjectName(QStringLiteral("ImText1"));

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "lots/RegisterStore.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -109,6 +110,9 @@ void setUpGrid(GridModel &g, bool withTicks) {
     g.SetColHeaderDisplay(0);
     g.SetCellType(GridBlock(2, kGridAll, kCols, kGridAll), kCellTypeEdit);
     g.SetTypeMaxEditLen(GridBlock(2, kGridAll, kCols, kGridAll), 255);
+    // A new lot number takes what the register's entry takes: the drawing database keeps it too.
+    g.SetTypeMaxEditLen(GridBlock(5, kGridAll), LotNoEntryBytes());
+    g.SetTypeMaxEditLenInBytes(GridBlock(5, kGridAll), true);
     if (withTicks) {
         g.SetCellType(GridBlock(1, kGridAll), kCellTypeCheckBox);
         g.SetTypeCheckCenter(GridBlock(1, kGridAll), true);

@@ -29,6 +29,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/SettingsRecord.h"
+#include "controls/InputLimit.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -236,7 +237,7 @@ QWidget *SI_OPT_007::buildConditionPanel() {
     const auto text = [&](int i, int maxLen) {
         ImText1[size_t(i)] = new QLineEdit(panel);
         ImText1[size_t(i)]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
-        ImText1[size_t(i)]->setMaxLength(maxLen);
+        LimitTextInput(ImText1[size_t(i)], {maxLen, 0});
         ImText1[size_t(i)]->installEventFilter(this);
         return ImText1[size_t(i)];
     };

@@ -25,6 +25,7 @@
 #include "common/IniFiles.h"
 #include "common/PickList.h"
 #include "common/TextBytes.h"
+#include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -201,7 +202,7 @@ QWidget *SI_OPT_002::buildHeader() {
         edit = new QLineEdit(panel);
         edit->setObjectName(name);
         if (maxLength > 0)
-            edit->setMaxLength(maxLength);
+            LimitTextInput(edit, {maxLength, 0});
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) {
             if (text.isEmpty())

@@ -12,6 +12,7 @@
 #include "cases/calc/SentenceMasters.h"
 #include "cases/calc/ui/SI_BUN.h"
 #include "common/Context.h"
+#include "controls/TextArea.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ui/PrinterSink.h"
@@ -48,8 +49,19 @@ TEST_F(SI_BUNTest, RegisterCallUpReorderAndHandBackThroughTheControls) {
         EXPECT_EQ(dialog.textInput->toPlainText(), U("元の文"));
         EXPECT_TRUE(dialog.windowTitle().startsWith(U("事例文章メンテナンス [")));
 
-        dialog.titleInput->insert(QString(25, QLatin1Char(0x74)));
-        EXPECT_EQ(dialog.titleInput->text().size(), 20); // the title holds 20 characters
+        // The title holds 20 characters: a longer entry is refused whole, never cut.
+        dialog.titleInput->insert(QString(21, QLatin1Char(0x74)));
+        EXPECT_EQ(dialog.titleInput->text(), QString());
+        dialog.titleInput->insert(QString(20, QLatin1Char(0x74)));
+        EXPECT_EQ(dialog.titleInput->text().size(), 20);
+        // The editor takes the box's 72 characters: a paste past them is refused, what was typed stays.
+        dialog.textInput->setPlainText(QString(70, QChar(0x3042)));
+        dialog.textInput->moveCursor(QTextCursor::Start);
+        EXPECT_FALSE(static_cast<TextArea *>(dialog.textInput)->insertAsUser(U("いうえ")));
+        EXPECT_EQ(dialog.textInput->toPlainText(), QString(70, QChar(0x3042)));
+        EXPECT_TRUE(static_cast<TextArea *>(dialog.textInput)->insertAsUser(U("いう")));
+        EXPECT_EQ(dialog.textInput->toPlainText(), U("いう") + QString(70, QChar(0x3042)));
+        dialog.textInput->setPlainText(U("元の文"));
         dialog.titleInput->setText(U("一"));
         boxes.answer(vbOK, U("新規に文章を登録しました！"));
         dialog.SSCommand1[3]->click();

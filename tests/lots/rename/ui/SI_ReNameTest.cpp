@@ -197,6 +197,18 @@ TEST_F(SI_ReNameTest, ListsTheRegisterIntoBothGridsInKeyOrder) {
     EXPECT_FALSE(s->tool(U("ID_用途記号挿入"))->isVisible());
 }
 
+// A new lot number takes what the register's entry takes (the drawing database keeps it too); the other texts
+// what their register fields hold.
+TEST_F(SI_ReNameTest, TheNewValuesTakeWhatTheirFieldsHold) {
+    makeWork(kThree);
+    MsgBoxResponder none;
+    SI_ReName *s = open();
+    EXPECT_EQ(s->newGrid.TypeMaxEditLen(5, 1), 40);
+    EXPECT_TRUE(s->newGrid.TypeMaxEditLenInBytes(5, 1));
+    EXPECT_EQ(s->newGrid.TypeMaxEditLen(8, 1), 255);
+    EXPECT_FALSE(s->newGrid.TypeMaxEditLenInBytes(8, 1));
+}
+
 // Opened from the key-check screen exactly the keys that check flags are listed (a lot number 0 among them).
 TEST_F(SI_ReNameTest, KeyCheckViewListsOnlyNonConformingKeys) {
     const struct {

@@ -1,0 +1,51 @@
+#include "controls/InputLimit.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+#include <algorithm>
+#include <utility>
+
+namespace doza {
+
+TextLimitValidator::TextLimitValidator(TextLimit limit, const QValidator *inner, QObject *parent)
+    : QValidator(parent), m_limit(limit), m_inner(inner) {}
+
+QValidator::State TextLimitValidator::validate(QString &input, int &pos) const {
+    const State inner = m_inner ? m_inner->validate(input, pos) : Acceptable;
+    if (inner == Invalid)
+        return Invalid;
+    if (!m_limit.fits(input)) {
+        m_refused = true;
+        return Invalid;
+    }
+    return inner;
+}
+
+void TextLimitValidator::fixup(QString &input) const {
+    if (m_inner)
+        m_inner->fixup(input);
+}
+
+bool TextLimitValidator::takeRefusal() const {
+    return std::exchange(m_refused, false);
+}
+
+TextLimitValidator *LimitTextInput(QLineEdit *box, TextLimit limit) {
+    if (auto *own = qobject_cast<TextLimitValidator *>(const_cast<QValidator *>(box->validator()))) {
+        own->setLimit(limit);
+        return own;
+    }
+    auto *v = new TextLimitValidator(limit, box->validator(), box);
+    box->setValidator(v);
+    QObject::connect(box, &QLineEdit::inputRejected, v, [box, v] {
+        if (v->takeRefusal())
+            ShowInputNote(box, v->limit().note());
+    });
+    return v;
+}
+
+void ShowInputNote(QWidget *box, const QString &note) {
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+}
+
+} // namespace doza
