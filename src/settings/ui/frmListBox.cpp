@@ -608,6 +608,13 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
         keepClearOfInputs();
 }
 
+void frmListBox::SizeAndPlaceAtCell(QWidget *window, int heightTwips, int widthTwips, QAbstractItemView *grid,
+                                    bool blnRight, int column, int row) {
+    ScreenHeight(window, heightTwips);
+    ScreenWidth(window, widthTwips);
+    SetPos(grid, blnRight, column, row, 0, 0, true);
+}
+
 namespace {
 // What the window system adds around a list (its title bar), once known from a list shown before.
 QSize g_frameExtra;
@@ -689,13 +696,19 @@ void frmListBox::Show() {
     show();
 }
 
-// A filled list grows (never shrinks) to show its rows and its title whole, within the screen; an empty one
-// being shown grows for its title, so that an empty master's list still names its master.
-bool frmListBox::fitContents(bool shown) {
-    constexpr int kTitleBarButtons = 96; // the icon and the buttons beside a window's title
-    if (m_list->count() == 0 && !shown)
-        return false;
-    int need = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+int frmListBox::TitleWidth() {
+    // The window's icon and its three buttons, each about as wide as the bar is high, with their gaps: some 112
+    // pixels beside the title under the usual themes.
+    constexpr int kTitleBarButtons = 120;
+    return fontMetrics().horizontalAdvance(windowTitle()) + std::max(kTitleBarButtons, 5 * frameExtra().height());
+}
+
+int frmListBox::WidthForContents() {
+    return TwipsToPixels(contentsTwips());
+}
+
+int frmListBox::contentsTwips() {
+    int need = TitleWidth();
     const QRect screen = screenTwips(this);
     if (m_list->count() > 0)
         need = std::max(need, PickListWidthForRows(m_list) + TwipsToPixels(300));
@@ -706,7 +719,16 @@ bool frmListBox::fitContents(bool shown) {
             w += 10;
         need = std::max(need, w + extra);
     }
-    const int twips = std::min(PixelsToTwips(need) + 15, screen.width());
+    return std::min(PixelsToTwips(need) + 15, screen.width());
+}
+
+// A filled list grows (never shrinks) to show its rows and its title whole, within the screen; an empty one
+// being shown grows for its title, so that an empty master's list still names its master.
+bool frmListBox::fitContents(bool shown) {
+    if (m_list->count() == 0 && !shown)
+        return false;
+    const QRect screen = screenTwips(this);
+    const int twips = contentsTwips();
     if (twips <= Width())
         return false;
     setWidth(twips);

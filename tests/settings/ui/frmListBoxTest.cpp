@@ -962,8 +962,8 @@ TEST_F(PickListWindow, MasterEntriesShowTheirCodeAndItemApartAndArePickedWhole) 
     EXPECT_EQ(picks, QStringList({U("  101|山田太郎")}));
 }
 
-// A narrow list grows to show its rows and its title whole, never past the screen; a short one keeps the
-// width it was given; an empty one grows for its title.
+// A narrow list grows to show its rows and its title whole, the title bar's buttons beside it, never past the
+// screen; a short one keeps the width it was given; an empty one grows for its title.
 TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
     const struct {
         const char *title;
@@ -987,7 +987,9 @@ TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
         EXPECT_EQ(window->width() > 218, c.grows);
         QListWidget *list = window->List1();
         EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
-        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()), window->width());
+        // The title bar keeps room beside the title for the window's icon, its three buttons and their gaps
+        // (112 pixels under the usual themes), or the window system cuts the title.
+        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()) + 112, window->width());
         EXPECT_LE(window->width(), window->screen()->geometry().width());
         window->hide();
     }
