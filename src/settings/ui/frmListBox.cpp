@@ -257,7 +257,7 @@ void frmListBox::buildControls() {
 
     SetListColors(kTeal, kWhite);
     m_guard = new FloatingListGuard(
-        this, [this] { hideForEscape(); }, [this] { hide(); });
+        this, [this] { hideForEscape(); }, [this] { hideForLeave(); });
     m_guard->setOnOwnerMoved([this] { followOwner(); });
 }
 
@@ -317,6 +317,15 @@ bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
         return true;
     if (watched == m_heldFor && event->type() == QEvent::FocusOut)
         releaseHold();
+    if (watched == m_leftFor && event->type() == QEvent::FocusIn) {
+        QWidget *owner = m_leftFor;
+        forgetLeave();
+        // Nothing else closed or moved the list meanwhile: it stands again where it stood.
+        if (owner == m_owner && !isVisible()) {
+            placeAgain(true);
+            show();
+        }
+    }
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
         (watched == m_panBunka || watched == m_panFillter || watched == m_msg))
         layoutControls();
@@ -438,14 +447,33 @@ void frmListBox::hideForEscape() {
     }
 }
 
+void frmListBox::hideForLeave() {
+    hide();
+    // The user turned to another control of the screen: back in the input, the list comes back as it stood, as
+    // a list left open beside it would be, unless the screen closes it meanwhile.
+    if (m_owner && m_owner->isVisible()) {
+        m_leftFor = m_owner;
+        m_owner->installEventFilter(this);
+    }
+}
+
+void frmListBox::forgetLeave() {
+    if (m_leftFor && m_leftFor != m_heldFor)
+        m_leftFor->removeEventFilter(this);
+    m_leftFor = nullptr;
+}
+
 void frmListBox::releaseHold() {
-    m_heldFor->removeEventFilter(this);
+    if (m_heldFor != m_leftFor)
+        m_heldFor->removeEventFilter(this);
     m_heldFor = nullptr;
 }
 
 void frmListBox::setVisible(bool visible) {
     if (visible && m_heldFor && activeControl(this) == m_heldFor)
         return;
+    // Shown, or closed by its screen or the user: no longer the list of an input the user turned away from.
+    forgetLeave();
     QWidget::setVisible(visible);
 }
 

@@ -145,6 +145,9 @@ private:
     // grid: until another of its cells is entered).
     void hideForEscape();
     void releaseHold();
+    // Hides the list because the focus went to another control of its screen (FloatingListGuard).
+    void hideForLeave();
+    void forgetLeave();
     void layoutControls();
     // shown: the list is being shown, so an empty one is fitted to its title too.
     // Widens the list to its rows and title; true when it did, and placed it again.
@@ -200,6 +203,7 @@ private:
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     QRect m_heldAt; // where the list stood when it was held
+    QPointer<QWidget> m_leftFor; // closed as the focus went elsewhere: shown again when this control gets it back
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
     QPoint m_ownerAt;           // where the owner stood on the screen when the list was last placed for it
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed

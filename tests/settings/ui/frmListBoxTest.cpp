@@ -644,7 +644,8 @@ TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
 }
 
 // A click on the screen beside the list's input (保存, another button) closes the list and still reaches its
-// target; Esc in the input closes it and goes no further. A click into the input itself leaves it open.
+// target, and the list comes back with the focus; Esc in the input closes it for good and goes no further. A
+// click into the input itself leaves it open.
 TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
     auto *save = new QPushButton(U("保存"), host.get());
@@ -663,6 +664,7 @@ TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     } counter;
     counter.count = &escapes;
     edit->installEventFilter(&counter);
+    QApplication::setActiveWindow(host.get()); // the clicks move the focus
     auto reopen = [&] {
         window->Clear(U("リスト"));
         window->AddItem(U("一"));
@@ -676,6 +678,11 @@ TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     test::ClickAsUser(save);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(saves, 1);
+    // Back in its input, the list the user turned away from stands again where it stood.
+    const QPoint stood = window->pos();
+    test::ClickAsUser(edit);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), stood);
 
     reopen();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -683,6 +690,16 @@ TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(escapes, 0);
     EXPECT_TRUE(picks.isEmpty());
+    // Closed by the user, it stays closed when the input gets the focus back.
+    test::ClickAsUser(save);
+    test::ClickAsUser(edit);
+    EXPECT_FALSE(window->isVisible());
+    // Closed by its screen while the focus was elsewhere, it does not come back either.
+    reopen();
+    test::ClickAsUser(save);
+    window->hide();
+    test::ClickAsUser(edit);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(PickListWindow, PreparingForAMaster) {
