@@ -1,6 +1,5 @@
 // Esc with a screen's own floating list open closes the list and keeps the screen, so what the user entered
 // there is not lost; with the list closed, Esc is the screen's own again.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -182,17 +181,7 @@ TEST_F(FloatingListEscTest, OwnListsStandOffTheirInputAndInsideTheirWindow) {
         SCOPED_TRACE(c.screen);
         EscOpenedScreen s = c.open();
         ASSERT_TRUE(s.list->isVisible());
-        QRect served(s.input->mapToGlobal(QPoint(0, 0)), s.input->size());
-        if (auto *view = qobject_cast<QAbstractItemView *>(s.input)) {
-            const QRect cell = view->visualRect(view->currentIndex());
-            served = QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
-        }
-        const QRect at = test::ListPlaceOf(s.list);
-        EXPECT_FALSE(at.intersects(served)) << "the list stands over what it serves";
-        const QWidget *window = s.list->isWindow() ? nullptr : s.list->window();
-        const QRect room = window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size())
-                                  : s.list->screen()->geometry();
-        EXPECT_TRUE(room.contains(at)) << "the list is cut by the edge of its window";
+        test::ExpectOwnListClearOf(s.list, s.input);
         s.dialog.reset();
         UnloadAllForms();
     }

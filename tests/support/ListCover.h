@@ -123,6 +123,22 @@ inline void ExpectListBeside(const QWidget *list, const QRect &anchor, int width
     EXPECT_TRUE(list->screen()->geometry().contains(at)) << "the list passes the screen's edge";
 }
 
+// A screen's own shown list stands off the input it serves (a grid: its current cell) and whole inside its window
+// (a list floating as a window of its own: on its screen).
+inline void ExpectOwnListClearOf(const QWidget *list, const QWidget *input) {
+    QRect served(input->mapToGlobal(QPoint(0, 0)), input->size());
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(input)) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        served = QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    const QRect at = ListPlaceOf(list);
+    EXPECT_FALSE(at.intersects(served)) << "the list stands over what it serves";
+    const QWidget *window = list->isWindow() ? nullptr : list->window();
+    const QRect room =
+        window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : list->screen()->geometry();
+    EXPECT_TRUE(room.contains(at)) << "the list is cut by the edge of its window";
+}
+
 // A grid cell (counted from 1) of a view in screen pixels.
 inline QRect CellOnScreen(const QAbstractItemView *view, int col, int row) {
     const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));

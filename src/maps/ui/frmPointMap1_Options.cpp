@@ -17,6 +17,7 @@
 #include "common/IniFiles.h"
 #include "common/TextBytes.h"
 #include "controls/FileDialogs.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "maps/PointMapDb.h"
 #include "maps/RouteDistance.h"
@@ -293,8 +294,8 @@ void frmPointMap1::showPickList(int mode) {
                                            VbFormat(Val(ImNumber1_2->text()), QStringLiteral("00")) + QStringLiteral(".MDB");
     List1->clear();
     List1->addItems(masterLines(path, mode == 102 ? 8 : 20));
-    // 495, 90 or 450 twips; 1500 by 6000 twips.
-    List1->setGeometry(mode == 102 ? 6 : 30, 33, 100, 400);
+    List1->setGeometry(TwipsToPixels(mode == 102 ? 90 : 450), TwipsToPixels(495), TwipsToPixels(1500),
+                       TwipsToPixels(6000));
     if (mode == 102 && Val(ImNumber1_2->text()) == 0 && SettingsPrefecture()) {
         const int line = int(SettingsPrefecture()()) - 1;
         if (line >= 0 && line < List1->count())
