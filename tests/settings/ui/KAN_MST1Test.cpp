@@ -161,7 +161,7 @@ TEST_F(CaseCodeScreen, OpenedByNameEditsAreKeptFromOneOpeningToTheNext) {
 }
 
 // The prefecture list stands 500 twips from the top with its right edge at 8000 twips, 6000 high, as wide as the
-// name box and 800 more but at most 3200 twips, clear of the code box.
+// name box and 800 more but at most 3200 twips, teal, clear of the code box.
 TEST_F(CaseCodeScreen, ThePrefectureListTakesItsSizeFromTheNameBox) {
     makePrefectures();
     KAN_MST1 s;
@@ -178,6 +178,7 @@ TEST_F(CaseCodeScreen, ThePrefectureListTakesItsSizeFromTheNameBox) {
         EXPECT_EQ(s.List1()->width(), TwipsToPixels(std::min(name + 800, 3200)));
         // Shorter only where its full height would cover an input.
         EXPECT_LE(s.List1()->height(), TwipsToPixels(6000));
+        EXPECT_TRUE(s.List1()->styleSheet().contains(QStringLiteral("#008080"))); // teal
         test::ExpectOwnListClearOf(s.List1(), s.ImNumber1(0));
     }
 }
