@@ -27,6 +27,7 @@
 #include "reports/pricelists/ui/SI_prn_03.h"
 #include "settings/CodeMasters.h"
 #include "settings/ui/ListEmptyHint.h"
+#include "support/ListCover.h"
 #include "support/LotTestEnv.h"
 #include "support/WidgetKeys.h"
 
@@ -132,6 +133,55 @@ TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
         test::PressKey(s.input, Qt::Key_Escape);
         EXPECT_FALSE(s.dialog->isVisible());
         EXPECT_EQ(s.dialog->result(), int(QDialog::Rejected));
+        s.dialog.reset();
+        UnloadAllForms();
+    }
+}
+
+// Each screen's own list opens where its screen puts it without standing over the input it serves (a grid: its
+// current cell), and whole inside the screen's window.
+TEST_F(FloatingListEscTest, OwnListsStandOffTheirInputAndInsideTheirWindow) {
+    const struct {
+        const char *screen;
+        std::function<EscOpenedScreen()> open;
+    } cases[] = {
+        {"SI_WizHijun", EscScreen<SI_WizHijun>([](SI_WizHijun &d) {
+             return EscControls{d.ImText1[3], d.List1};
+         })},
+        {"SI_WizHijunAll", EscScreen<SI_WizHijunAll>([](SI_WizHijunAll &d) {
+             return EscControls{d.ImText1[2], d.List1};
+         })},
+        {"SI_YOUTOHJN", EscScreen<SI_YOUTOHJN>([](SI_YOUTOHJN &d) {
+             d.Prepare(QString());
+             return EscControls{d.ImText1, d.List1};
+         })},
+        {"KAN_TOKU", EscScreen<KAN_TOKU>([](KAN_TOKU &d) {
+             return EscControls{d.ImText1[0], d.List1};
+         })},
+        {"SI_03_san", EscScreen<SI_03_san>(
+                          [](SI_03_san &d) {
+                              d.Prepare(7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0);
+                              return EscControls{d.vaSpread1, d.List1};
+                          },
+                          [](SI_03_san &d) { d.PrepareList(related_points::PrefNo, 1); })},
+        {"SI_KOUKI_0", EscScreen<SI_KOUKI_0>([](SI_KOUKI_0 &d) {
+             return EscControls{d.ImNumber1(1), d.List1()};
+         })},
+        {"SI_FD_2027_PNOTE", EscScreen<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE &d) {
+             return EscControls{d.ImNumber1[0], d.List1};
+         })},
+        {"SI_prn_03", EscScreen<SI_prn_03>([](SI_prn_03 &d) {
+             return EscControls{d.ImNumber1[3], d.List1};
+         })},
+        {"KAN_YEAR", EscScreen<KAN_YEAR>([](KAN_YEAR &d) {
+             return EscControls{d.ImText1, d.List1};
+         })},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        EscOpenedScreen s = c.open();
+        ASSERT_TRUE(s.list->isVisible());
+        test::ExpectOwnListClearOf(s.list, s.input);
         s.dialog.reset();
         UnloadAllForms();
     }

@@ -25,6 +25,7 @@
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "support/ListCover.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -265,6 +266,7 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
         f->ImNumber1_2->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(f->List1->isVisible());
+        test::ExpectOwnListClearOf(f->List1, f->ImNumber1_2);
         ASSERT_EQ(f->List1->count(), 3);
         EXPECT_EQ(f->List1->item(2)->text(), U("福岡県  \t\t   40")); // 8 bytes, two tabs, the code in 5
         EXPECT_EQ(f->List1->currentRow(), 1); // the settings' prefecture
@@ -272,6 +274,7 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
         EXPECT_EQ(f->ImNumber1_2->text(), U("40"));
         QApplication::processEvents();
         ASSERT_TRUE(f->List1->isVisible()); // the focus went on to the city code
+        test::ExpectOwnListClearOf(f->List1, f->ImNumber1_3);
         Q_EMIT f->List1->itemClicked(f->List1->item(0));
         EXPECT_EQ(f->ImNumber1_3->text(), U("106"));
         EXPECT_EQ(f->ImText1_0->text(), U("北九州市小")); // the first 10 bytes of the line

@@ -31,6 +31,7 @@
 #include "support/WidgetKeys.h"
 #include "controls/Twips.h"
 #include "support/EmptyListHintCheck.h"
+#include "support/ListCover.h"
 #include "merge/MergeCatalogue.h"
 
 namespace doza {
@@ -414,6 +415,7 @@ TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
     s.NumberFocused(0);
     EXPECT_EQ(s.ActiveListInput(), 0);
     EXPECT_TRUE(s.List1->isVisible());
+    test::ExpectOwnListClearOf(s.List1, s.ImNumber1[0]);
     ASSERT_EQ(s.List1->count(), 30);
 
     // Page Up goes 26 entries towards the end, at most to the last; Page Down back, at least to the first.

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "controls/ListPlacement.h"
+#include "controls/Twips.h"
 
 namespace doza::test {
 
@@ -111,6 +112,37 @@ inline void ExpectNothingCoveredWhereRoomIs(const QAbstractItemView *view, const
             ADD_FAILURE() << "the list at " << room(at).toStdString() << " covers the captions "
                           << covered.join(QStringLiteral(", ")).toStdString() << " while "
                           << room(*free).toStdString() << " leaves every caption and input free";
+}
+
+// The shown list `width` pixels wide (its own frame left out), off the input or grid cell it serves (`anchor`,
+// screen pixels) and whole on its screen.
+inline void ExpectListBeside(const QWidget *list, const QRect &anchor, int width) {
+    EXPECT_EQ(list->width(), width) << PixelsToTwips(width) << " twips wide expected";
+    const QRect at = ListPlaceOf(list);
+    EXPECT_FALSE(at.intersects(anchor)) << "the list stands over what it serves";
+    EXPECT_TRUE(list->screen()->geometry().contains(at)) << "the list passes the screen's edge";
+}
+
+// A screen's own shown list stands off the input it serves (a grid: its current cell) and whole inside its window
+// (a list floating as a window of its own: on its screen).
+inline void ExpectOwnListClearOf(const QWidget *list, const QWidget *input) {
+    QRect served(input->mapToGlobal(QPoint(0, 0)), input->size());
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(input)) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        served = QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    const QRect at = ListPlaceOf(list);
+    EXPECT_FALSE(at.intersects(served)) << "the list stands over what it serves";
+    const QWidget *window = list->isWindow() ? nullptr : list->window();
+    const QRect room =
+        window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : list->screen()->geometry();
+    EXPECT_TRUE(room.contains(at)) << "the list is cut by the edge of its window";
+}
+
+// A grid cell (counted from 1) of a view in screen pixels.
+inline QRect CellOnScreen(const QAbstractItemView *view, int col, int row) {
+    const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+    return QRect(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
 }
 
 // A left click (double: a double click) on a row of the list, as the user gives it.

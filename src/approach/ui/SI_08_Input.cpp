@@ -107,7 +107,8 @@ void SI_08::SI_SetFocus(const QString &control, int index, int keyCode) {
 
 void SI_08::NumberFocused(int index) {
     m_valueOnEntry = screen().number(index);
-    if (m_listOwner == index && m_pickList && m_pickList->isVisible())
+    // Back in the box whose list it is, the list stays as it is: shown, or closed by the user.
+    if (m_listOwner == index)
         return;
     hidePickList();
     if (m_pickList)
@@ -159,7 +160,7 @@ void SI_08::NumberFocused(int index) {
 }
 
 void SI_08::TextFocused(int index) {
-    if (m_listOwner == kConditionList + index && m_pickList && m_pickList->isVisible())
+    if (m_listOwner == kConditionList + index)
         return;
     hidePickList();
     m_masterFile.clear();

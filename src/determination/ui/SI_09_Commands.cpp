@@ -25,7 +25,6 @@
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
-#include "controls/Twips.h"
 #include "determination/DecisionCommands.h"
 #include "determination/TableDisplay.h"
 #include "determination/ui/SI_09.h"
@@ -417,7 +416,7 @@ void SI_09::showPickList(SpreadWidget *grid, int col, int row, const QStringList
     for (const QString &line : lines)
         m_pickList->AddItem(line);
     m_pickList->SetListColors(kListBack, m_pickList->ListTextColor());
-    m_pickList->SetPos(grid, true, col, row, TwipsToPixels(widthTwips), TwipsToPixels(heightTwips), false);
+    m_pickList->SizeAndPlaceAtCell(this, heightTwips, widthTwips, grid, true, col, row);
     m_pickList->ShowForm(false);
     m_pickId = id;
 }

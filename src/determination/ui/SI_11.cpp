@@ -23,6 +23,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "controls/Twips.h"
 #include "determination/FactorListSave.h"
 #include "determination/ui/LotKeyFocus.h"
 #include "grid/ui/SpreadWidget.h"
@@ -356,8 +357,8 @@ void SI_11::ImText1GotFocus(int index) {
 void SI_11::showLotList() {
     List1->clear();
     ignoringErrors([&] { List1->addItems(FactorListItems()); });
-    const QPoint at = ImText1[0]->mapTo(this, QPoint(0, ImText1[0]->height() + 20));
-    List1->setGeometry(at.x(), at.y(), 291, 186); // 4365 × 2790 twips
+    const QPoint at = ImText1[0]->mapTo(this, QPoint(0, ImText1[0]->height() + TwipsToPixels(300)));
+    List1->setGeometry(at.x(), at.y(), TwipsToPixels(4365), TwipsToPixels(2790));
     List1->raise();
     List1->show();
 }

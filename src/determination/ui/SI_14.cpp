@@ -26,6 +26,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "controls/Twips.h"
 #include "determination/TableDisplay.h"
 #include "determination/ui/LotKeyFocus.h"
 #include "grid/ui/SpreadWidget.h"
@@ -388,8 +389,8 @@ void SI_14::showPickList() {
     m_master = mst_name(0);
     List1->clear();
     List1->addItems(ParentPickList());
-    const QPoint at = ImText1[0]->mapTo(this, QPoint(0, ImText1[0]->height() + 20));
-    List1->setGeometry(at.x(), at.y(), 291, 186); // 4365 × 2790 twips
+    const QPoint at = ImText1[0]->mapTo(this, QPoint(0, ImText1[0]->height() + TwipsToPixels(300)));
+    List1->setGeometry(at.x(), at.y(), TwipsToPixels(4365), TwipsToPixels(2790));
     List1->raise();
     List1->show();
 }

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/ListPlacement.h"
 #include "controls/ListHelpers.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/AppContext.h"
@@ -382,9 +383,12 @@ void SI_02_0::showPickList(int index) {
     m_listOwner = index;
     const int nameTwips = PixelsToTwips(m_text[SI_ListInNo(index)]->width());
     const int widthTwips = nameTwips <= 3200 ? nameTwips + 800 : 3200;
-    m_list->setGeometry(TwipsToPixels(11000 - widthTwips), TwipsToPixels(800), TwipsToPixels(widthTwips),
-                        TwipsToPixels(5000));
+    // Right edge at 11000 twips, 800 from the top, where that leaves the input and the others free; else beside
+    // the input, the screen beside the dialog counting as room.
     m_list->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
+    PlaceOwnList(m_list, m_number[size_t(index)],
+                 QRect(mapToGlobal(QPoint(TwipsToPixels(11000 - widthTwips), TwipsToPixels(800))),
+                       QSize(TwipsToPixels(widthTwips), TwipsToPixels(5000))));
     m_list->show();
     m_list->raise();
 }

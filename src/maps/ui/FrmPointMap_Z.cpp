@@ -22,6 +22,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/ListPickTarget.h"
 #include "controls/ToolBars.h"
+#include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "maps/MapPageLink.h"
 #include "maps/ui/WebMapPage.h"
@@ -374,10 +375,10 @@ void FrmPointMap_Z::fillList(int field) {
         else if (m_kind == u"幹線道路" && h.fillLotChoices)
             h.fillLotChoices(*m_listTarget, AddBackslash(folders().gszLotMasterPath) + QStringLiteral("simt_015.MDB"));
     }
-    // Under the field: 40 twips (about 3 px) below it, at least 1900 twips (127 px) wide, 2000 twips high.
+    // Under the field: 40 twips below it, at least 1900 twips wide, 2000 twips high.
     const QWidget *box = fieldWidget(field);
-    const QPoint at = box->mapTo(this, QPoint(0, box->height() + 3));
-    List1->setGeometry(at.x(), at.y(), std::max(box->width(), 127), 133);
+    const QPoint at = box->mapTo(this, QPoint(0, box->height() + TwipsToPixels(40)));
+    List1->setGeometry(at.x(), at.y(), std::max(box->width(), TwipsToPixels(1900)), TwipsToPixels(2000));
     List1->raise();
     List1->show();
 }

@@ -17,6 +17,8 @@
 #include "common/IniFiles.h"
 #include "common/TextBytes.h"
 #include "controls/FileDialogs.h"
+#include "controls/ListPlacement.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "maps/PointMapDb.h"
 #include "maps/RouteDistance.h"
@@ -293,8 +295,11 @@ void frmPointMap1::showPickList(int mode) {
                                            VbFormat(Val(ImNumber1_2->text()), QStringLiteral("00")) + QStringLiteral(".MDB");
     List1->clear();
     List1->addItems(masterLines(path, mode == 102 ? 8 : 20));
-    // 495, 90 or 450 twips; 1500 by 6000 twips.
-    List1->setGeometry(mode == 102 ? 6 : 30, 33, 100, 400);
+    // At 495 twips from the top, 90 (450 for the municipality) from the left, where that leaves the code box and
+    // the other inputs free; else beside the box.
+    PlaceOwnList(List1, box,
+                 QRect(mapToGlobal(QPoint(TwipsToPixels(mode == 102 ? 90 : 450), TwipsToPixels(495))),
+                       QSize(TwipsToPixels(1500), TwipsToPixels(6000))));
     if (mode == 102 && Val(ImNumber1_2->text()) == 0 && SettingsPrefecture()) {
         const int line = int(SettingsPrefecture()()) - 1;
         if (line >= 0 && line < List1->count())

@@ -17,11 +17,13 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
@@ -232,8 +234,11 @@ void KAN_MST1::ImNumber1_GotFocus(int index) {
     m_prefOnFocus = PrefCode();
     m_prefList->hide();
     const QString master = CaseMasterPath(2, 0);
-    if (FillListFromMaster(m_prefList, kFormName, master, kPrefListMode, kPrefListWidth))
-        ShowPickListBeside(m_prefList, m_prefName, 8000, 500, 6000);
+    if (!FillListFromMaster(m_prefList, kFormName, master, kPrefListMode, kPrefListWidth))
+        return;
+    m_prefList->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
+    ShowPickListBeside(m_prefList, m_prefCode, std::min(PixelsToTwips(m_prefName->width()) + 800, 3200), 8000, 500,
+                       6000);
 }
 
 void KAN_MST1::ImNumber1_KeyDown(int index, int keyCode) {

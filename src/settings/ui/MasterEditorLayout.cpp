@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "common/Paths.h"
+#include "controls/ListPlacement.h"
 #include "controls/FileDialogs.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -198,9 +199,12 @@ bool MovePickListPage(QListWidget *list, int keyCode) {
     return true;
 }
 
-void ShowPickListBeside(QListWidget *list, const QLineEdit *nameField, int right, int top, int height) {
-    const int width = std::min(PixelsToTwips(nameField->width()) + 800, 3200);
-    list->setGeometry(TwipsToPixels(right - width), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+void ShowPickListBeside(QListWidget *list, QWidget *codeField, int widthTwips, int right, int top, int height) {
+    // Where the screen puts it, unless that covers the code field or another input; else beside the field.
+    QWidget *screen = codeField->window();
+    PlaceOwnList(list, codeField,
+                 QRect(screen->mapToGlobal(QPoint(TwipsToPixels(right - widthTwips), TwipsToPixels(top))),
+                       QSize(TwipsToPixels(widthTwips), TwipsToPixels(height))));
     list->show();
     list->raise();
 }

@@ -65,9 +65,9 @@ bool AskBaseReload();
 // The floating prefecture list: Page Up (33) moves its selection 20 rows towards the end, Page Down (34) 20
 // towards the start; other keys do nothing. False when the key is not one of the two.
 bool MovePickListPage(QListWidget *list, int keyCode);
-// Shows the list `top` twips from the top with its right edge at `right` twips, `height` high and as wide
-// as the name field plus 800 twips, at most 3200.
-void ShowPickListBeside(QListWidget *list, const QLineEdit *nameField, int right, int top, int height);
+// Shows the list of `codeField` `widthTwips` wide, `top` twips from the top of its screen with its right edge at
+// `right` twips and `height` high, where that covers neither the field nor another input; else beside the field.
+void ShowPickListBeside(QListWidget *list, QWidget *codeField, int widthTwips, int right, int top, int height);
 // The checks and the question before a prefecture's list is taken over from the appraisal system: an empty
 // folder, a prefecture of 0 and a missing source are said and give false; otherwise the Yes/No answer.
 bool AskSiblingImport(const QString &folder, int prefCode, const QString &source);

@@ -63,7 +63,9 @@ bool ShowMasterPickList(frmListBox &list, QWidget *screen, const QString &path, 
     }
     list.ScreenWidth(screen, 3000);
     list.ScreenHeight(screen, 3000);
-    list.ShowForm(true);
+    // Shown where the screen placed it, at that size: placed again at the focused control, a list of the
+    // types 0 and 10 would be sized 3800 × 5000 over it.
+    list.ShowForm(false);
     return true;
 }
 

@@ -264,8 +264,11 @@ void SI_code1::ImNumber1_GotFocus(int index) {
     m_prefOnFocus = PrefCode();
     mst_name(index);
     LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_lookupMaster);
-    if (FileExists(m_lookupMaster))
-        ShowPickListBeside(m_prefList, m_prefName, 8000, 300, 6000);
+    if (FileExists(m_lookupMaster)) {
+        // As wide as the name box and 800 more while the box is at most 3200 twips wide, else 3200.
+        const int name = PixelsToTwips(m_prefName->width());
+        ShowPickListBeside(m_prefList, m_prefCode, name <= 3200 ? name + 800 : 3200, 8000, 300, 6000);
+    }
 }
 
 void SI_code1::ImNumber1_KeyDown(int index, int keyCode) {

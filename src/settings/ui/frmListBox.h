@@ -69,9 +69,23 @@ public:
     // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
     // and row counted from 1, below 1 the current cell).
     void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
+    // A grid cell's list: sized as ScreenHeight and ScreenWidth size it for `heightTwips` and `widthTwips`
+    // (raised to the list's least size), then placed beside the cell at that size.
+    void SizeAndPlaceAtCell(QWidget *window, int heightTwips, int widthTwips, QAbstractItemView *grid, bool blnRight,
+                            int column, int row);
     // What a pick by the user does: takes the highlighted (current) row, else the selected one, else the
     // first; hides the window and raises ListEnter with the row's text without trailing blanks.
     void Pick();
+
+    // What the title bar needs to show the title whole, the window's icon and buttons beside it, in pixels.
+    int TitleWidth();
+    // The width the list grows to (never shrinks to) for its title and its rows, or the hint of an empty
+    // master, within the screen: in pixels.
+    int WidthForContents();
+
+    // The height the screen's rules gave, in twips: the list stands shorter where its rows need less and the
+    // full height would cover inputs.
+    int AskedHeight() const { return m_twips[3]; }
 
     int Left() const;
     int Top() const;
@@ -131,10 +145,14 @@ private:
     // grid: until another of its cells is entered).
     void hideForEscape();
     void releaseHold();
+    // Hides the list because the focus went to another control of its screen (FloatingListGuard).
+    void hideForLeave();
+    void forgetLeave();
     void layoutControls();
     // shown: the list is being shown, so an empty one is fitted to its title too.
     // Widens the list to its rows and title; true when it did, and placed it again.
     bool fitContents(bool shown = false);
+    int contentsTwips();
     void layoutPanels(int width);
     void prepareForMaster();
     void enableForLastFill();
@@ -185,6 +203,7 @@ private:
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     QRect m_heldAt; // where the list stood when it was held
+    QPointer<QWidget> m_leftFor; // closed as the focus went elsewhere: shown again when this control gets it back
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
     QPoint m_ownerAt;           // where the owner stood on the screen when the list was last placed for it
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed

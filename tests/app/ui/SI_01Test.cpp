@@ -20,6 +20,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ListPlacement.h"
+#include "controls/Twips.h"
 #include "support/ListCover.h"
 #include "settings/SettingsFormStore.h"
 #include "settings/ui/frmListBox.h"
@@ -478,12 +479,18 @@ TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBesideItsField) {
     EXPECT_TRUE(list->isWindow());
     ASSERT_NE(list->windowHandle(), nullptr);
     EXPECT_EQ(list->windowHandle()->transientParent(), main.windowHandle());
+    // 3000 × 3000 twips asked through the list's own sizing, widened only for its title or rows.
+    EXPECT_EQ(list->AskedHeight(), 4200);
+    EXPECT_EQ(list->width(), std::max(TwipsToPixels(3200), list->WidthForContents()));
     // Below the field it would cover the inputs of the next lines: it stands beside the field, on its line or a
     // line or two away, where it covers fewer of the page's other inputs.
     const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
     EXPECT_LE(std::abs(list->pos().y() - at.top()), 3 * at.height() + at.height()) << list->pos().y();
     EXPECT_GE(list->pos().x(), at.right() + 1);
-    EXPECT_LE(list->pos().x() - at.right(), 2 * list->frameGeometry().width());
+    // No further along the line than twice its own width, or than just past the name beside the field.
+    const QWidget *name = page->ImText1[2];
+    const int nameEnd = name->mapToGlobal(QPoint(name->width(), 0)).x();
+    EXPECT_LE(list->pos().x(), std::max(at.right() + 2 * list->frameGeometry().width(), nameEnd + 10));
     const QRect below(field->mapToGlobal(QPoint(0, field->height())), list->frameGeometry().size());
     EXPECT_LT(ControlsCoveredBy(&main, list->frameGeometry(), list, {field}).size(),
               ControlsCoveredBy(&main, below, list, {field}).size());

@@ -25,6 +25,7 @@
 #include "settings/CodeMasters.h"
 #include <QListWidget>
 #include "platform/msgbox/MsgBox.h"
+#include "support/ListCover.h"
 
 namespace doza {
 namespace si_03_test {
@@ -301,6 +302,8 @@ TEST_F(SI_03Test, MunicipalityCodeOffersItsPickListAndTakesTheNameOfATypedCode) 
     screen->CodeFocused();
     ASSERT_EQ(screen->List1->count(), 3);
     EXPECT_FALSE(screen->List1->isHidden());
+    if (screen->isVisible())
+        test::ExpectOwnListClearOf(screen->List1, screen->ImNumber1_0);
     screen->List1->setCurrentRow(0);
     QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
     QCoreApplication::sendEvent(screen->ImNumber1_0, &pageUp);

@@ -623,6 +623,12 @@ TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(f->registrationBox(), -1);
+    // Closed by the user, the list stays closed when its box gets the focus back.
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->pickList()->hide();
+    f->NumberFocused(5);
+    EXPECT_FALSE(f->pickList()->isVisible());
+    EXPECT_EQ(f->listOwner(), 5);
 
     // A standardization code: the pick takes the item, "+" registers a typed one.
     f->ImNumber1[23]->setFocus();
@@ -670,6 +676,9 @@ TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {
     f->TextFocused(42);
     EXPECT_EQ(f->listOwner(), 242);
     EXPECT_EQ(f->pickList()->ListCount(), 6);
+    f->pickList()->hide();
+    f->TextFocused(42);
+    EXPECT_FALSE(f->pickList()->isVisible());
     f->pr_fmListBox_ListEnter("画地");
     EXPECT_EQ(f->screen().text(42), "画地");
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[64]);

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,9 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
+#include "storage/MasterDbs.h"
 #include "support/InputPlaces.h"
+#include "support/ListCover.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -357,6 +360,51 @@ TEST_F(SI_S02Test, TheListFollowsTheFocusAndTheGrids) {
     boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
     f->close();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The grids' lists come at the size the card asks for through the list's own sizing (区分 900 × 600 twips,
+// 条件 2000 × 1000, 内容 3000 × 2500), widened only for their title or rows, at the cell entered and not over it.
+TEST_F(SI_S02Test, GridListsComeAtTheirSizeBesideTheCell) {
+    folders().gszUnifiedCodePath = TestEnv::path("CODE");
+    QDir().mkpath(folders().gszUnifiedCodePath);
+    {
+        const QString contents = TestEnv::path("CODE/CODE_026_010101.MDB");
+        Database db;
+        Create_CodeDB(1, 0, contents, db);
+        ASSERT_TRUE(DB_Open(db, contents));
+        db.Execute(U("INSERT INTO コード表 (行番号, コード, 内容) VALUES (1, 1, '普通'), (2, 2, 'やや劣る')"));
+        DB_Close(db);
+    }
+    SI_S02 *f = openFromMenu();
+    f->resize(1280, 900);
+    f->show();
+    QCoreApplication::processEvents();
+    f->card().setCell("vaSpread_S02_8", 1, 2, U("街路"));
+    const struct {
+        int section;
+        bool income;
+        int col;
+        int width, height; // twips
+    } cases[] = {{3, true, 2, 1900, 2500}, {7, false, 1, 1900, 3200}, {7, false, 2, 2700, 4200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.income ? "income" : "correction") << " column " << c.col);
+        f->SelectSection(c.section);
+        QCoreApplication::processEvents();
+        GridModel *grid = c.income ? f->incomeGrid() : f->hoseiGrid();
+        grid->SetActiveCell(3, 1);
+        grid->SetActiveCell(c.col, 2);
+        QCoreApplication::processEvents();
+        frmListBox *list = f->listBox();
+        ASSERT_TRUE(list->isVisible());
+        auto *view = f->findChild<QAbstractItemView *>(U(c.income ? "vaSpread_S02_4" : "vaSpread_S02_8"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(list->AskedHeight(), c.height);
+        EXPECT_LE(list->height(), TwipsToPixels(c.height));
+        test::ExpectListBeside(list, test::CellOnScreen(view, c.col, 2), std::max(TwipsToPixels(c.width), list->WidthForContents()));
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
+    f->close();
 }
 
 // A load that clears the card (a found case, いいえ) and the clear command put both grids' active cell back to

@@ -21,6 +21,7 @@
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
+#include "support/ListCover.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -82,6 +83,34 @@ TEST_F(SI_T01CorrectionTest, GridCellsOfTheGroupColumnOfferTheGroups) {
     grid->SetActiveCell(1, 2);
     grid->SetActiveCell(4, 2);
     EXPECT_FALSE(form->listBox()->isVisible());
+}
+
+// The group and content lists of both correction grids come at the size the card asks for (2000 × 1000 and
+// 3000 × 2500 twips, through the list's own sizing), at the cell entered and not over it.
+TEST_F(SI_T01CorrectionTest, CorrectionGridListsComeAtTheirSizeBesideTheCell) {
+    form->resize(1280, 900);
+    QCoreApplication::processEvents();
+    const struct {
+        int page, col;
+        int width, height; // twips
+    } cases[] = {{4, 1, 1900, 3200}, {4, 2, 2700, 4200}, {5, 1, 1900, 3200}, {5, 2, 2700, 4200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " column " << c.col);
+        form->SelectSection(c.page == 4 ? 3 : 4);
+        QCoreApplication::processEvents();
+        GridModel *grid = form->factorGrid(c.page);
+        form->card().setCell(QStringLiteral("vaSpread_T01_%1").arg(c.page), 1, 2, U("画地"));
+        grid->SetActiveCell(3, 1);
+        grid->SetActiveCell(c.col, 2);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->listBox()->isVisible());
+        auto *view = form->findChild<SpreadWidget *>(QStringLiteral("vaSpread_T01_%1").arg(c.page));
+        frmListBox *list = form->listBox();
+        // Widened only as far as its title or rows need.
+        EXPECT_EQ(list->AskedHeight(), c.height);
+        EXPECT_LE(list->height(), TwipsToPixels(c.height));
+        test::ExpectListBeside(list, test::CellOnScreen(view, c.col, 2), std::max(TwipsToPixels(c.width), list->WidthForContents()));
+    }
 }
 
 TEST_F(SI_T01CorrectionTest, ClickedCellsOfTheGroupColumnOfferTheGroupsAgainAfterEsc) {
@@ -155,6 +184,11 @@ TEST_F(SI_T01CorrectionTest, EraInputOffersTheErasAndEnterFollowsThePageOrder) {
     EXPECT_EQ(form->listOwner().tab, 5);
     EXPECT_EQ(form->listOwner().index[form->listOwner().tab], 5);
     EXPECT_TRUE(form->listBox()->isVisible());
+    // Closed by the user, the list stays closed when the era gets the focus back.
+    form->listBox()->hide();
+    QFocusEvent back(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(era, &back);
+    EXPECT_FALSE(form->listBox()->isVisible());
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     QCoreApplication::sendEvent(era, &dbl);

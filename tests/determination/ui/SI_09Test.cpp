@@ -42,6 +42,7 @@
 #include "settings/ui/SI_SET_1.h"
 #include "lots/SentencePickRequest.h"
 #include "settings/ui/frmListBox.h"
+#include "support/ListCover.h"
 #include "support/RegisterRoundTrip.h"
 #include "support/WhenShown.h"
 
@@ -810,6 +811,38 @@ TEST_F(SI_09Test, TheDifferenceQuestionsAndTheTokyoGridsEdits) {
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->ListCount(), 5);
     EXPECT_EQ(list->ListBackColor(), qRgb(0, 128, 128));
+    f->close();
+}
+
+// The Tokyo grid's group and item lists come at the size the screen asks for through the list's own sizing
+// (2000 × 1000 and 3000 × 2500 twips), widened only for their title or rows, beside the cell and not over it.
+TEST_F(SI_09Test, TheTokyoListsComeAtTheirSizeBesideTheCell) {
+    storeSettings({{227, -1}});
+    RecordingSI_09 *f = open("A");
+    f->resize(780, 760);
+    f->show();
+    QCoreApplication::processEvents();
+    decisionEntry().block.tokyoRows.SetText(1, 1, "街路");
+    for (QScrollArea *area : f->findChildren<QScrollArea *>())
+        if (area->isAncestorOf(f->vaSpread4))
+            area->ensureWidgetVisible(f->vaSpread4);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f->vaSpread4->visibleRegion().isEmpty());
+    const struct {
+        int col;
+        int width, height; // twips
+    } cases[] = {{1, 1900, 3200}, {3, 2700, 4200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        decisionEntry().block.tokyoRows.SetActiveCell(c.col, 1);
+        f->List_Disp(c.col, 1);
+        frmListBox *list = f->pickList();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->AskedHeight(), c.height);
+        EXPECT_LE(list->height(), TwipsToPixels(c.height));
+        test::ExpectListBeside(list, test::CellOnScreen(f->vaSpread4, c.col, 1),
+                               std::max(TwipsToPixels(c.width), list->WidthForContents()));
+    }
     f->close();
 }
 

@@ -25,6 +25,7 @@
 #include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
 #include "support/RegisterRoundTrip.h"
+#include "support/ListCover.h"
 
 namespace doza::test {
 
@@ -272,6 +273,7 @@ TEST_F(SI_14Test, PickingEnterAndPrintChangeTheLotAsTheyShould) {
     s->ImText1[0]->setFocus();
     QApplication::processEvents();
     ASSERT_TRUE(s->List1->isVisible());
+    test::ExpectOwnListClearOf(s->List1, s->ImText1[0]);
     ASSERT_EQ(s->List1->count(), 2);
     s->PickListDblClick(s->List1->item(1)->text());
     EXPECT_FALSE(s->List1->isVisible());

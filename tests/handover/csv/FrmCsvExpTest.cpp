@@ -25,6 +25,7 @@
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "support/ListCover.h"
 #include <QListWidget>
 
 namespace doza::test {
@@ -241,6 +242,8 @@ TEST_F(CsvExpScreenTest, TheCodePickListFillsTheCodeAndName) {
     c.ShowCodePickList(1);
     ASSERT_EQ(c.List1->count(), 2);
     EXPECT_FALSE(c.List1->isHidden());
+    if (w.isVisible())
+        test::ExpectOwnListClearOf(c.List1, w.ImNumber1.at(1));
     EXPECT_TRUE(c.List1->item(1)->text().endsWith(U("|中央区")));
     c.ListClicked(1);
     EXPECT_TRUE(c.List1->isHidden());

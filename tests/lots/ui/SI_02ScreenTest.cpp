@@ -580,7 +580,8 @@ TEST_F(SI_02Test, TheListWidthFollowsTheNameBoxOfTheInput) {
         f->NumberFocused(2); // another input first, so that 所在地番 fills its list again
         f->NumberFocused(8);
         ASSERT_TRUE(f->listBox()->isVisible()) << box;
-        EXPECT_NEAR(f->listBox()->Width(), list, 30) << box;
+        EXPECT_NEAR(f->listBox()->Width(), std::max(list, PixelsToTwips(f->listBox()->WidthForContents())), 30)
+            << box;
     }
     // A wide name box gives no more than 3200 (a list of 3400, or what its title needs), not 4800.
     f->ImText1[6]->setFixedWidth(TwipsToPixels(4000));

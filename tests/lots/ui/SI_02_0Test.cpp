@@ -28,6 +28,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "support/EmptyListHintCheck.h"
+#include "support/ListCover.h"
 
 namespace doza {
 namespace {
@@ -175,6 +176,7 @@ TEST_F(SI_02_0Test, AnEmptyUseDivisionMasterNamesTheScreenThatKeepsIt) {
     form.show();
     form.CodeInputFocused(4);
     EXPECT_TRUE(form.List1()->isVisible());
+    test::ExpectOwnListClearOf(form.List1(), form.ImNumber1(4));
     EXPECT_EQ(form.List1()->count(), 0);
     QLabel *hint = test::ExpectChoiceMasterHint(form.List1());
     ASSERT_NE(hint, nullptr);

@@ -26,6 +26,8 @@
 #include "settings/ui/KAN_MST1.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/ListCover.h"
+#include "controls/Twips.h"
 
 using namespace doza;
 using doza::test::ColumnValues;
@@ -156,6 +158,29 @@ TEST_F(CaseCodeScreen, OpenedByNameEditsAreKeptFromOneOpeningToTheNext) {
         s.SwitchMaster(4);
         EXPECT_EQ(column(s.vaSpread2()->grid(), 2, 1), QStringList{"山田"});
     });
+}
+
+// The prefecture list stands 500 twips from the top with its right edge at 8000 twips, 6000 high, as wide as the
+// name box and 800 more but at most 3200 twips, teal, clear of the code box.
+TEST_F(CaseCodeScreen, ThePrefectureListTakesItsSizeFromTheNameBox) {
+    makePrefectures();
+    KAN_MST1 s;
+    s.Open(0);
+    s.SwitchMaster(3);
+    s.show();
+    for (const int box : {2900, 1500}) {
+        SCOPED_TRACE(box);
+        s.ImText1(0)->setFixedWidth(TwipsToPixels(box));
+        QApplication::processEvents();
+        s.ImNumber1_GotFocus(0);
+        ASSERT_TRUE(s.List1()->isVisible());
+        const int name = PixelsToTwips(s.ImText1(0)->width());
+        EXPECT_EQ(s.List1()->width(), TwipsToPixels(std::min(name + 800, 3200)));
+        // Shorter only where its full height would cover an input.
+        EXPECT_LE(s.List1()->height(), TwipsToPixels(6000));
+        EXPECT_TRUE(s.List1()->styleSheet().contains(QStringLiteral("#008080"))); // teal
+        test::ExpectOwnListClearOf(s.List1(), s.ImNumber1(0));
+    }
 }
 
 TEST_F(CaseCodeScreen, ThePrefectureDecidesTheFileOnlyOnceEnteredOrPicked) {

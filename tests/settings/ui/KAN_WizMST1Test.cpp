@@ -19,6 +19,7 @@
 #include "settings/discimport/DiscFixture.h"
 #include "settings/ui/KAN_WizMST1.h"
 #include "support/TestEnv.h"
+#include "support/ListCover.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -242,6 +243,7 @@ TEST_F(CdWizard, TheRunsQuestionTheStatusAndThePickListsHiding) {
         w.ImNumber1_0->setFocus();
         w.ImNumber1_GotFocus();
         ASSERT_TRUE(w.List1->isVisible());
+        test::ExpectOwnListClearOf(w.List1, w.ImNumber1_0);
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(other, &in);
         EXPECT_FALSE(w.List1->isVisible()) << other->objectName().toStdString();

@@ -28,6 +28,8 @@
 #include "storage/LotMasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/GridTyping.h"
+#include "support/ListCover.h"
+#include "controls/Twips.h"
 
 using namespace doza;
 using doza::test::ColumnValues;
@@ -197,6 +199,28 @@ TEST_F(CodeEditor, BaseReloadReplacesTheGridOnlyWhenTheBaseFileIsThere) {
     EXPECT_TRUE(answers.allAnswered());
     // Nothing reaches the user's file before the grid is saved.
     EXPECT_TRUE(ColumnValues(codeFile("sicd_001.MDB"), "SELECT コード FROM 主テーブル").isEmpty());
+}
+
+// The prefecture list stands 300 twips from the top with its right edge at 8000 twips, 6000 high, as wide as
+// the name box and 800 more while the box is at most 3200 twips wide (else 3200), clear of the code box.
+TEST_F(CodeEditor, ThePrefectureListTakesItsSizeFromTheNameBox) {
+    makePrefectures();
+    SI_code1 dlg;
+    dlg.Open(0);
+    dlg.SwitchKind(3);
+    dlg.show();
+    for (const int box : {2900, 1500, 4000}) {
+        SCOPED_TRACE(box);
+        dlg.ImText1(0)->setFixedWidth(TwipsToPixels(box));
+        QApplication::processEvents();
+        dlg.ImNumber1_GotFocus(0);
+        ASSERT_TRUE(dlg.List1()->isVisible());
+        const int name = PixelsToTwips(dlg.ImText1(0)->width()); // 2900 is 2895 in whole pixels
+        EXPECT_EQ(dlg.List1()->width(), TwipsToPixels(name <= 3200 ? name + 800 : 3200));
+        // Shorter only where its full height would cover an input.
+        EXPECT_LE(dlg.List1()->height(), TwipsToPixels(6000));
+        test::ExpectOwnListClearOf(dlg.List1(), dlg.ImNumber1(0));
+    }
 }
 
 TEST_F(CodeEditor, ChangingThePrefectureSavesTheShownOneAndShowsTheNewOne) {

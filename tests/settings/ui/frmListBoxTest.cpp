@@ -644,7 +644,8 @@ TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
 }
 
 // A click on the screen beside the list's input (保存, another button) closes the list and still reaches its
-// target; Esc in the input closes it and goes no further. A click into the input itself leaves it open.
+// target, and the list comes back with the focus; Esc in the input closes it for good and goes no further. A
+// click into the input itself leaves it open.
 TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
     auto *save = new QPushButton(U("保存"), host.get());
@@ -663,6 +664,7 @@ TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     } counter;
     counter.count = &escapes;
     edit->installEventFilter(&counter);
+    QApplication::setActiveWindow(host.get()); // the clicks move the focus
     auto reopen = [&] {
         window->Clear(U("リスト"));
         window->AddItem(U("一"));
@@ -676,6 +678,11 @@ TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     test::ClickAsUser(save);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(saves, 1);
+    // Back in its input, the list the user turned away from stands again where it stood.
+    const QPoint stood = window->pos();
+    test::ClickAsUser(edit);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), stood);
 
     reopen();
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -683,6 +690,16 @@ TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(escapes, 0);
     EXPECT_TRUE(picks.isEmpty());
+    // Closed by the user, it stays closed when the input gets the focus back.
+    test::ClickAsUser(save);
+    test::ClickAsUser(edit);
+    EXPECT_FALSE(window->isVisible());
+    // Closed by its screen while the focus was elsewhere, it does not come back either.
+    reopen();
+    test::ClickAsUser(save);
+    window->hide();
+    test::ClickAsUser(edit);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(PickListWindow, PreparingForAMaster) {
@@ -962,8 +979,8 @@ TEST_F(PickListWindow, MasterEntriesShowTheirCodeAndItemApartAndArePickedWhole) 
     EXPECT_EQ(picks, QStringList({U("  101|山田太郎")}));
 }
 
-// A narrow list grows to show its rows and its title whole, never past the screen; a short one keeps the
-// width it was given; an empty one grows for its title.
+// A narrow list grows to show its rows and its title whole, the title bar's buttons beside it, never past the
+// screen; a short one keeps the width it was given; an empty one grows for its title.
 TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
     const struct {
         const char *title;
@@ -987,7 +1004,9 @@ TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
         EXPECT_EQ(window->width() > 218, c.grows);
         QListWidget *list = window->List1();
         EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
-        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()), window->width());
+        // The title bar keeps room beside the title for the window's icon, its three buttons and their gaps
+        // (112 pixels under the usual themes), or the window system cuts the title.
+        EXPECT_LE(window->fontMetrics().horizontalAdvance(window->windowTitle()) + 112, window->width());
         EXPECT_LE(window->width(), window->screen()->geometry().width());
         window->hide();
     }

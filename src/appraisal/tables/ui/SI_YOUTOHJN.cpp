@@ -12,6 +12,7 @@
 #include "storage/ComparisonTableDbs.h"
 #include "controls/InputLimit.h"
 #include "controls/FloatingListGuard.h"
+#include "controls/ListPlacement.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
@@ -149,8 +150,10 @@ void SI_YOUTOHJN::showRecord() {
     List1->clear();
     List1->addItems(m_choice.names);
     ShowListEmptyHint(List1, EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)));
-    const QRect input = ImText1->geometry();
-    List1->setGeometry(input.left(), input.bottom() + 1, input.width() + kListMargin, 8 * input.height());
+    // Below the name input, eight of its heights tall: floating beside the small dialog where that has no room.
+    PlaceOwnList(List1, ImText1,
+                 QRect(ImText1->mapToGlobal(QPoint(0, ImText1->height())),
+                       QSize(ImText1->width() + kListMargin, 8 * ImText1->height())));
     List1->raise();
     List1->show();
 }

@@ -19,6 +19,7 @@
 #include "common/Paths.h"
 #include "common/TextBytes.h"
 #include "controls/FloatingListGuard.h"
+#include "controls/ListPlacement.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
@@ -214,7 +215,11 @@ void KAN_TOKU::recalc() {
 
 void KAN_TOKU::showZoningList() {
     List1->clear();
-    List1->setGeometry(TwipsToPixels(1100), TwipsToPixels(1000), TwipsToPixels(700), TwipsToPixels(3000));
+    // At 1100, 1000 twips where that leaves the zoning box and the other inputs free (the layout puts the box
+    // there), else beside the box, the screen beside the calculator counting as room.
+    PlaceOwnList(List1, ImText1[0],
+                 QRect(mapToGlobal(QPoint(TwipsToPixels(1100), TwipsToPixels(1000))),
+                       QSize(TwipsToPixels(700), TwipsToPixels(3000))));
     ignoringErrors([&] {
         FillListFromMaster(List1, objectName(), AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_017.MDB"),
                            4, 6);

@@ -358,9 +358,7 @@ void SI_S01::setUpList(const CardAddress &input, bool force) {
     frmListBox *list = listBox();
     if (cell) {
         // 600 × 900 twips asked, the list's least sizes taken, at the active cell; shown where it stands.
-        list->ScreenHeight(this, 900);
-        list->ScreenWidth(this, 600);
-        list->SetPos(vaSpread_S01_3, false, input.index, input.row, 0, 0, true);
+        list->SizeAndPlaceAtCell(this, 900, 600, vaSpread_S01_3, false, input.index, input.row);
     }
     if (s.request) {
         showPickList(*s.request, beside, cell);

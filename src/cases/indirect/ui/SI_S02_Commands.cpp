@@ -141,14 +141,14 @@ void SI_S02::gridCellEntered(GridModel *grid, int col, int row) {
         return;
     pickList().gszPickListCaller = kFormName;
     SpreadWidget *view = income ? vaSpread_S02_4 : vaSpread_S02_8;
+    // The place the rules give first goes to the new cell; the size stays as given.
     box->ScreenTop(this, list->top);
     box->ScreenLeft(this, list->left);
-    box->ScreenHeight(this, list->height);
-    box->ScreenWidth(this, list->width);
     box->SetListColors(kCodeListBackColor, box->ListTextColor());
-    box->SetPos(view, false, col, row, TwipsToPixels(list->width), TwipsToPixels(list->height), false);
+    box->SizeAndPlaceAtCell(this, list->height, list->width, view, false, col, row);
     if (list->fixedRows.isEmpty()) {
-        box->GET_MST(list->request.master, qint16(list->request.kind), qint16(list->request.width));
+        // Shown where it stands, at its size, and filled as the master's list type lays its rows out.
+        showPickList(list->request, view, true);
         return;
     }
     box->ShowForm(false);

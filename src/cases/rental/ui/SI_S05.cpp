@@ -186,7 +186,8 @@ void SI_S05::inputFocused(const CardAddress &a) {
             ZpfListBoxHide();
         return;
     }
-    if (listOwner().tab == page && listOwner().index[size_t(page)] == S05ListOwnerIndex(a) && listBox()->isVisible())
+    // Back in the input it serves, the list stays as it is: shown, or closed by the user.
+    if (listOwner().tab == page && listOwner().index[size_t(page)] == S05ListOwnerIndex(a))
         return;
     openPickList(a);
 }

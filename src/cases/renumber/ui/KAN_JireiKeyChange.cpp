@@ -24,6 +24,7 @@
 #include "cases/renumber/PublicCaseFile.h"
 #include "common/Context.h"
 #include "common/Paths.h"
+#include "controls/ListPlacement.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -550,8 +551,10 @@ void KAN_JireiKeyChange::pickListFor(int index) {
         return;
     }
     const int x = left < 0 ? ImText1[1]->mapTo(this, QPoint(0, 0)).x() : TwipsToPixels(left);
-    List1->setGeometry(x, TwipsToPixels(top), TwipsToPixels(3200), TwipsToPixels(5000));
+    // At the place of the input where that leaves it and the other inputs free, else beside it.
     List1->clear();
+    PlaceOwnList(List1, ImText1[index],
+                 QRect(mapToGlobal(QPoint(x, TwipsToPixels(top))), QSize(TwipsToPixels(3200), TwipsToPixels(5000))));
     List1->show();
     List1->raise();
     Bangou_get(field);
@@ -597,7 +600,8 @@ void KAN_JireiKeyChange::Form_Layout() {
         return;
     const QRect g = vaSpread1->geometry();
     const int width = TwipsToPixels(1725);
-    List1->setGeometry(this->width() - width - TwipsToPixels(100), g.top(), width, g.height());
+    const QRect place(this->width() - width - TwipsToPixels(100), g.top(), width, g.height());
+    List1->setGeometry(List1->isWindow() ? QRect(mapToGlobal(place.topLeft()), place.size()) : place);
 }
 
 void KAN_JireiKeyChange::resizeEvent(QResizeEvent *event) {

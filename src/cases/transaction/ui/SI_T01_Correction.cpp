@@ -68,7 +68,8 @@ void SI_T01::routeCorrectionInputs(int page) {
     if (QLineEdit *era = input(QStringLiteral("ImT_T01_%1").arg(page), 5)) {
         era->installEventFilter(new InputEvents(era, m_correctionAlive, [this, page, numbers](QEvent *event) {
             if (event->type() == QEvent::FocusIn) {
-                if (!(listOwner().tab == page && listOwner().index[page] == 5 && listBox()->isVisible()))
+                // Back in the era whose list it serves, the list stays as it is: shown, or closed by the user.
+                if (!(listOwner().tab == page && listOwner().index[page] == 5))
                     showEraList(page);
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 ClearCorrectionEra(card(), page);
@@ -142,14 +143,14 @@ void SI_T01::hoseiGridMoved(int page, int col, int row) {
     auto *view = findChild<SpreadWidget *>(HoseiGridName(page));
     listBox()->SetListColors(kCodeListBackColor, kMasterListTextColor);
     if (list.kind == HoseiGridList::Groups) {
-        listBox()->SetPos(view, false, col, row, 1000, 2000, false);
+        listBox()->SizeAndPlaceAtCell(this, 2000, 1000, view, false, col, row);
         listBox()->Clear(QString());
         for (const QString &g : list.groups)
             listBox()->AddItem(g);
         listBox()->Show();
     } else if (list.kind == HoseiGridList::Contents) {
         listBox()->Clear(QString());
-        listBox()->SetPos(view, false, col, row, 2500, 3000, false);
+        listBox()->SizeAndPlaceAtCell(this, 3000, 2500, view, false, col, row);
         listBox()->Show();
         QString master = list.master;
         try {

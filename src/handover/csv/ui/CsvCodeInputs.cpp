@@ -61,7 +61,10 @@ void CsvCodeInputs::ShowCodePickList(int index) {
     const QPoint below = code->mapTo(m_c.owner, QPoint(0, code->height()));
     const QPoint left = name->mapTo(m_c.owner, QPoint(0, 0));
     const int width = name->width() <= TwipsToPixels(3200) ? name->width() + TwipsToPixels(800) : TwipsToPixels(3200);
-    List1->setGeometry(left.x(), below.y() + TwipsToPixels(50), width, TwipsToPixels(6000));
+    // A screen shorter than the list below the input shortens it to stay whole inside.
+    const int top = below.y() + TwipsToPixels(50);
+    const int height = std::max(1, std::min(TwipsToPixels(6000), m_c.owner->height() - top));
+    List1->setGeometry(left.x(), top, width, height);
     m_box.SetListBackColor(kCodeListBackColor);
     List1->show();
     List1->raise();

@@ -533,7 +533,8 @@ void SI_OPT_007::inputFocused(QWidget *input) {
     for (int i = 0; i < 4; ++i)
         if (ImNumber1[size_t(i)] == input)
             target = kNumberTarget + i;
-    if (target < 0 || (target == m_listTarget && m_pickList->isVisible()))
+    // Back in the input the list serves, it stays as it is: shown, or closed by the user.
+    if (target < 0 || target == m_listTarget)
         return;
     hideList();
     const ListDef *d = listOf(target);

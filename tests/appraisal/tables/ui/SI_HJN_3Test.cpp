@@ -15,6 +15,7 @@
 #include "grid/GridModel.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/EmptyListHintCheck.h"
+#include "support/ListCover.h"
 
 namespace doza {
 namespace {
@@ -85,6 +86,7 @@ TEST_F(SI_HJN_3Test, AnEmptyUseDistrictMasterNamesTheScreenThatKeepsIt) {
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(dialog.ImNumber1_0, &focus);
     EXPECT_TRUE(dialog.List1->isVisible());
+    test::ExpectOwnListClearOf(dialog.List1, dialog.ImNumber1_0);
     EXPECT_EQ(dialog.List1->count(), 0);
     QLabel *hint = test::ExpectChoiceMasterHint(dialog.List1);
     ASSERT_NE(hint, nullptr);

@@ -315,6 +315,32 @@ TEST_F(SI_S05Test, EraListsCoverNoInputOrButtonOfTheCard) {
     }
 }
 
+// Back in the input it serves, the list stays as it is: a list the user closed stays closed, while an input
+// without a list forgets the target, so that the era input opens its list again after it.
+TEST_F(SI_S05Test, AListTheUserClosedStaysClosedInItsInput) {
+    folders().gszCaseMasterPath = TestEnv::path("MASTER");
+    QDir().mkpath(TestEnv::path("MASTER"));
+    ASSERT_TRUE(test::WriteEraMasterFile(TestEnv::path("MASTER/MST_001.MDB"), true));
+    SI_S05 *f = open();
+    f->show();
+    QApplication::processEvents();
+    frmListBox *list = f->listBox();
+    const auto focusIn = [](QWidget *w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+        QApplication::processEvents();
+    };
+    focusIn(in(f, T1, 1));
+    ASSERT_TRUE(list->isVisible());
+    list->hide(); // closed by the user
+    focusIn(in(f, T1, 1));
+    EXPECT_FALSE(list->isVisible());
+    focusIn(in(f, QStringLiteral("ImN_S05_3"), 0)); // page 3 has no list: the hide step forgets the target
+    focusIn(in(f, T1, 1));
+    EXPECT_TRUE(list->isVisible());
+    f->close();
+}
+
 TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {
     SI_S05 *f = open();
     // The input method's pre-edit kana, then the text it commits.

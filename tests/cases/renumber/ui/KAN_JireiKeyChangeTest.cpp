@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/ListCover.h"
 
 #include "cases/datalist/DataListState.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
@@ -257,8 +258,19 @@ TEST_F(KAN_JireiKeyChangeTest, PasteWithoutTextAndTheRightClickMenus) {
 TEST_F(KAN_JireiKeyChangeTest, PickListsAndTheEnterWalk) {
     addCases({{"B", 1, 0}, {"A", 1, 0}, {"B", 2, 0}});
     KAN_JireiKeyChange form(card("SI_T01"));
-    form.pickListFor(0);
-    EXPECT_FALSE(form.List1->isHidden());
+    {
+        MsgBoxResponder boxes; // the first showing lists the settings' appraiser
+        boxes.answer(vbOK, U("規定評価員で呼び出しました！"));
+        form.show();
+        QApplication::processEvents();
+    }
+    // Each list stands where the screen puts it unless it would cover the input it serves.
+    for (const int box : {1, 3, 0}) {
+        SCOPED_TRACE(box);
+        form.pickListFor(box);
+        ASSERT_FALSE(form.List1->isHidden());
+        test::ExpectOwnListClearOf(form.List1, form.ImText1[box]);
+    }
     ASSERT_EQ(form.List1->count(), 2);
     EXPECT_EQ(form.List1->item(0)->text() + form.List1->item(1)->text(), U("AB"));
     form.grid.SetActiveCell(KeyCol::NewCaseNo, 1);

@@ -21,6 +21,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
+#include "support/ListCover.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -154,6 +155,7 @@ TEST_F(KAN_JireiSelectTest, RentalOffersThreeSlotsAndPicksManagementNumbers) {
         QFocusEvent focusIn(QEvent::FocusIn);
         QApplication::sendEvent(d->ImText3, &focusIn);
         ASSERT_TRUE(d->List1->isVisible());
+        test::ExpectOwnListClearOf(d->List1, d->ImText3);
         ASSERT_EQ(d->List1->count(), 2);
         EXPECT_EQ(d->List1->item(0)->text(), U("Q"));
         Q_EMIT d->List1->itemClicked(d->List1->item(1));

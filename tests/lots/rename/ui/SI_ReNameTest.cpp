@@ -47,6 +47,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
+#include "support/ListCover.h"
 
 namespace doza {
 namespace {
@@ -643,6 +644,7 @@ TEST_F(SI_ReNameTest, PickListsOfTheConditionInputs) {
     s->ImNumber1[0]->setFocus();
     ASSERT_TRUE(list->isVisible());
     EXPECT_EQ(list->geometry(), twips(7600, 600, 4000, 6300));
+    test::ExpectOwnListClearOf(list, s->ImNumber1[0]);
     EXPECT_TRUE(list->styleSheet().contains(U("#008080")));
     EXPECT_EQ(list->count(), 2);
     s->ImNumber1[0]->setText(U("202"));

@@ -193,6 +193,11 @@ TEST_F(SI_OPT_007Test, PickListsServeTheirInputAndMoveTheFocus) {
     for (int i = 0; i < list->count(); ++i)
         lines << list->item(i)->text();
     EXPECT_EQ(lines, (QStringList{U("A"), U("AB"), U("B"), U("C"), U("D")}));
+    // Closed by the user, the list stays closed when its input gets the focus back.
+    s->listBox()->hide();
+    focus(s->ImText1[1]);
+    EXPECT_FALSE(s->listBox()->isVisible());
+    EXPECT_EQ(s->listTarget(), 1);
     s->pr_fmListBox_ListEnter(U("AB"));
     EXPECT_EQ(s->ImText1[1]->text(), U("AB"));
     EXPECT_EQ(s->listTarget(), -1);

@@ -300,9 +300,9 @@ TEST_F(SettingsDialogTest, MovingIntoTheCodeCellsOfTheMunicipalRowsOpensTheirLis
         ASSERT_TRUE(rent.SetActiveCellFromView(m.col, m.row));
         EXPECT_EQ(!dlg.pickList->isHidden(), m.listed) << m.col << "," << m.row;
     }
-    // The list stands beside the rent grid, 2130 twips wide, teal.
+    // The list stands beside the rent grid, 2130 twips wide (or as its title needs), teal.
     ASSERT_TRUE(rent.SetActiveCellFromView(4, 2));
-    EXPECT_NEAR(dlg.pickList->width(), TwipsToPixels(2130), 1);
+    EXPECT_NEAR(dlg.pickList->width(), std::max(TwipsToPixels(2130), dlg.pickList->WidthForContents()), 1);
     EXPECT_EQ(dlg.pickList->List1()->palette().color(QPalette::Base), QColor(0, 128, 128));
 }
 
