@@ -19,6 +19,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/WindowPos.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/RateListFixture.h"

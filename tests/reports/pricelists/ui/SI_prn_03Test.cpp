@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
