@@ -27,8 +27,11 @@ bool IsHalfWidth(QChar c) {
     return u < 0x100 || (u >= 0xFF61 && u <= 0xFF9F);
 }
 
+// A character pitch is the distance from one character to the next; without one the characters touch.
 int Advance(QChar c, const ReportFont &f, int zenPitch, int hanPitch) {
-    return IsHalfWidth(c) ? f.hanWidth + hanPitch : f.zenWidth + zenPitch;
+    if (IsHalfWidth(c))
+        return hanPitch > 0 ? hanPitch : f.hanWidth;
+    return zenPitch > 0 ? zenPitch : f.zenWidth;
 }
 
 Qt::PenStyle PenStyleOf(int style) {

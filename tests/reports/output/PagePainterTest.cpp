@@ -51,7 +51,10 @@ std::vector<Line> Lines() {
         {QStringLiteral("評価額 ¥12,345,678-"), gothic, kAlignRight},
         {QStringLiteral("見出しABC中央"), mincho, kAlignCentre},
         {QStringLiteral("とても長い文字列を枠の幅に押し込んで描く 1234567890"), gothic, kAlignLeft, 9000},
-        {QStringLiteral("字間のある見出し 12"), mincho, kAlignLeft, 18000, 120, 40},
+        // Wider than the characters: a gap between them.
+        {QStringLiteral("字間のある見出し 12"), mincho, kAlignLeft, 18000, 520, 240},
+        // Narrower: a long text shrunk into its box.
+        {QStringLiteral("字間の詰まった行 34"), mincho, kAlignLeft, 18000, 330, 170},
         {QStringLiteral("太字の行 Bold 99"), Font("ＭＳ ゴシック", "ＭＳ 明朝", 400, true)},
         {QStringLiteral("斜体の行 Italic 7"), Font("ＭＳ 明朝", "ＭＳ ゴシック", 400, false, true)},
         {QStringLiteral("  空白  の  ある  行  "), mincho},

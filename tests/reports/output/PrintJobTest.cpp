@@ -593,6 +593,11 @@ TEST_F(PrintJobTest, TextsWrapInTallBoxesAndStayOnOneLineInFlatOnes) {
               (QStringList{QStringLiteral("あいう"), QStringLiteral("えお")}));
     EXPECT_EQ(ReportTextLines(QStringLiteral("あ\r\nい"), f, 900, 300, 0),
               (QStringList{QStringLiteral("あ"), QStringLiteral("い")}));
+    // A character pitch is the distance from one character to the next, not a space added to the width.
+    EXPECT_EQ(ReportTextWidth(QStringLiteral("地積12"), f, 250, 100), 700);
+    EXPECT_EQ(ReportTextWidth(QStringLiteral("地積12"), f, 0, 100), 800);
+    EXPECT_EQ(ReportTextLines(QStringLiteral("あいうえお"), f, 900, 600, 0, 200),
+              (QStringList{QStringLiteral("あいうえ"), QStringLiteral("お")}));
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
+#include "support/PageCells.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
 
@@ -278,6 +279,9 @@ TEST_F(CoverBlocksTest, LongConditionsShrinkAndTheInterestMarksItsCircle) {
         EXPECT_EQ(text(p, "利害関係"), U("無 ・ 有 (\u3000    \u3000\u3000\u3000)"));
         EXPECT_TRUE(visible(p, "Circle無"));
         EXPECT_FALSE(visible(p, "Circle有"));
+        // Each line still fits the box's width, so the shrunk text keeps its lines and its box.
+        for (const QString &v : ValuesOverRules(p))
+            ADD_FAILURE() << lines << " lines: 「" << v.toStdString() << "」 runs over a rule";
         return p.object(U("評価条件"))->font.zenHeight;
     };
     EXPECT_EQ(conditionsFont(7), 300);

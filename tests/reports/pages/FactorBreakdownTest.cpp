@@ -3,6 +3,7 @@
 #include "common/AddressText.h"
 #include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
+#include "support/PageCells.h"
 
 namespace doza::test {
 namespace {
@@ -163,6 +164,9 @@ TEST_F(FactorBreakdownTest, ColumnsAreFilledFromTheLotDatabases) {
     EXPECT_FALSE(shaded(p, U("鑑定評価額0")));
     EXPECT_EQ(object(p, U("個性率0")).backColor, 0u);
     EXPECT_EQ(object(p, U("標準的使用0")).font.zenHeight, 200);
+    // The shrunk use takes two lines of its row, not three past it.
+    for (const QString &v : ValuesOverRules(p))
+        ADD_FAILURE() << "「" << v.toStdString() << "」 runs over a rule";
     EXPECT_EQ(object(p, U("最有効使用0")).font.zenHeight, object(p, U("最有効使用1")).font.zenHeight);
 }
 
