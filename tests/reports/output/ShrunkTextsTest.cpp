@@ -28,25 +28,26 @@ QString Repeat(const char16_t *unit, int times) {
 
 TEST_F(ShrunkTextsTest, EachShrunkTextStaysInItsField) {
     const Props location = {{kPropZenFontWidth, 200}, {kPropZenFontHeight, 200}, {kPropZenCharacterPitch, 250}};
-    const Props listLocation = {{kPropZenFontWidth, 220},      {kPropHanFontWidth, 110}, {kPropZenFontHeight, 220},
-                                {kPropHanFontHeight, 220},     {kPropZenCharacterPitch, 220},
-                                {kPropLinePitch, 210}};
+    const Props listLocation = {{kPropZenFontWidth, 220},  {kPropHanFontWidth, 110},      {kPropZenFontHeight, 220},
+                                {kPropHanFontHeight, 220}, {kPropZenCharacterPitch, 220}, {kPropLinePitch, 210}};
     const Props listUse = {{kPropZenFontHeight, 200},
                            {kPropZenFontWidth, 200},
                            {kPropHanFontWidth, 100},
                            {kPropZenCharacterPitch, 200},
                            {kPropLinePitch, 200}};
     const Props lotNumber = {{kPropZenCharacterPitch, 240}, {kPropHanCharacterPitch, 120}};
-    const Props breakdown = {{kPropZenFontWidth, 200},      {kPropZenFontHeight, 200},
-                             {kPropZenCharacterPitch, 250}, {kPropHanFontWidth, 100},
-                             {kPropHanFontHeight, 200},     {kPropHanCharacterPitch, 250}};
+    const Props breakdown = {{kPropZenFontWidth, 200}, {kPropZenFontHeight, 200}, {kPropZenCharacterPitch, 250},
+                             {kPropHanFontWidth, 100}, {kPropHanFontHeight, 200}, {kPropHanCharacterPitch, 250}};
     const Props taxBureau = {{kPropZenFontHeight, 240},
                              {kPropHanFontHeight, 240},
                              {kPropLinePitch, 250},
                              {kPropZenCharacterPitch, 250},
                              {kPropHanCharacterPitch, 125}};
-    const Props bestUse = {{kPropZenFontWidth, 180}, {kPropZenFontHeight, 180}, {kPropZenCharacterPitch, 180},
-                           {kPropHanFontWidth, 90},  {kPropHanFontHeight, 90}};
+    const Props bestUse = {{kPropZenFontWidth, 180},
+                           {kPropZenFontHeight, 180},
+                           {kPropZenCharacterPitch, 180},
+                           {kPropHanFontWidth, 90},
+                           {kPropHanFontHeight, 90}};
     // The location of a picture page at its longest (100 characters); a list location just past its 90 bytes;
     // the other texts well past the length that shrinks them.
     const QString longest = Repeat(u"東", 100), pastNinety = Repeat(u"東", 46);
