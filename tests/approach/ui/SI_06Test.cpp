@@ -960,6 +960,11 @@ TEST_F(SI_06Test, TheLocationCodeTakesItsTextFromTheMasterAndRegistersANewOne) {
     f->ImNumber1[12]->setFocus();
     f->NumberFocused(12);
     ASSERT_EQ(f->listOwner(), SI_06::ListOwner::LocationCode);
+    // The box shows its list whenever it gets the focus, also after the user closed it.
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->pickList()->hide();
+    f->NumberFocused(12);
+    EXPECT_TRUE(f->pickList()->isVisible());
     f->ImNumber1[12]->setText("5");
     Q_EMIT f->ImNumber1[12]->textEdited("5");
     f->NumberEnter(12);
