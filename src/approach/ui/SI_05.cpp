@@ -467,8 +467,9 @@ void SI_05::ApplySettingsToScreen() {
     c.setVisible({QStringLiteral("SSCommand2"), 5}, !typed);
     tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
     tool(QStringLiteral("ID_地域格差補正"))->setEnabled(!typed && hoseiAvailable);
+    // From the correction screen the area differences are read-only: Enter still stops on them.
     for (int i : {14, 28, 42})
-        c.setEnabled({kNumber, i}, typed);
+        c.setReadOnly({kNumber, i}, !typed);
     for (int i : {1, 3, 5, 7, 9})
         c.setEnabled({QStringLiteral("Check1"), i}, typed);
     for (int i : {14, 28, 42, 71, 59})

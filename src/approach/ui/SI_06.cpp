@@ -491,7 +491,8 @@ void SI_06::ApplySettingsToScreen() {
     c.setVisible({kCommand2, 6}, !typed);
     tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
     tool(QStringLiteral("ID_地域格差補正"))->setEnabled(!typed && toolAvailable(QStringLiteral("ID_地域格差補正")));
-    c.setEnabled({kNumber, kAreaDiff}, typed);
+    // From the correction screen the area difference is read-only: Enter still stops on it.
+    c.setReadOnly({kNumber, kAreaDiff}, !typed);
     c.setColour({kNumber, kAreaDiff}, typed ? QColor(0, 0, 0) : QColor(192, 0, 0), CardBuffer::ColourRole::Value);
     c.setEnabled({kAreaMark, 0}, typed);
 

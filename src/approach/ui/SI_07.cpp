@@ -239,6 +239,9 @@ void SI_07::buildInputs() {
          {std::pair{15, "有効宅地化率補正"}, std::pair{16, "有効宅地価格"}, std::pair{17, "地域格差"},
           std::pair{18, "再調達原価"}, std::pair{19, "熟成度修正"}, std::pair{20, "積算価格"}}) {
         ImNumber1[size_t(index)] = numberBox(panel, kNumber, index);
+        // The cost price is always the calculation's: a figure typed there would be overwritten unseen.
+        if (index == 20)
+            ImNumber1[size_t(index)]->setReadOnly(true);
         const int at = labelled(QString::fromUtf8(caption), ImNumber1[size_t(index)]);
         if (index == 17) {
             Check1 = check(panel, QStringLiteral("Check1"), 0, QStringLiteral("-"));

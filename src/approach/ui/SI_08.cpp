@@ -144,9 +144,9 @@ std::vector<Ref> lockedFields() {
     return r;
 }
 
-// The area inputs of the official half: the difference, its breakdown codes and rates, their item texts.
+// The area breakdown of the official half: its codes and rates, their item texts.
 std::vector<Ref> areaFields() {
-    std::vector<Ref> r{{true, 11}};
+    std::vector<Ref> r;
     for (int i = 33; i <= 42; ++i)
         r.push_back({true, i});
     for (int i = 13; i <= 17; ++i)
@@ -488,6 +488,13 @@ void SI_08::ApplySettingsToScreen() {
         c.setEnabled({kMark, kind - 1}, typed);
         for (const Ref &f : areaFields())
             Set_ReadOnlyColor(addressOf(f, kind), !typed);
+        // The area difference itself turns read-only in the colour it has.
+        const CardAddress area = addressOf({true, 11}, kind);
+        if (typed)
+            m_readOnly.erase(area);
+        else
+            m_readOnly.insert(area);
+        writeWidget(area);
     }
     tool(QStringLiteral("ID_地域格差補正"))->setVisible(!typed);
     tool(QStringLiteral("ID_地域格差補正"))->setEnabled(!typed && hosei);

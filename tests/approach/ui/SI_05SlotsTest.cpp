@@ -200,6 +200,14 @@ TEST_F(SI_05SlotsTest, ALocationTakenFromTheListIsTheOnePicked) {
     QListWidget *list = f->pickList()->List1();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(f->pickList()->isVisible());
+    // Back in its box while its list is shown nothing happens; a list the user closed is shown again.
+    list->setCurrentRow(1);
+    f->NumberFocused(17);
+    EXPECT_EQ(list->currentRow(), 1);
+    f->pickList()->hide();
+    f->NumberFocused(17);
+    EXPECT_TRUE(f->pickList()->isVisible());
+    ASSERT_EQ(list->count(), 2);
     f->pr_fmListBox_ListEnter(list->item(1)->text());
     EXPECT_EQ(f->screen().number(17), 5);
     EXPECT_EQ(f->screen().text(5), "西町");

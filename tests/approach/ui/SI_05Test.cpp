@@ -910,8 +910,20 @@ TEST_F(SI_05Test, TheSettingsChooseWhereTheAreaDifferenceIsTyped) {
         const int row = int(&c - cases);
         EXPECT_EQ(b.visible({"SSCommand2", 5}), !c.typed) << row;
         EXPECT_EQ(f->tool("ID_地域格差補正")->isVisible(), !c.typed) << row;
-        for (int i : {14, 28, 42})
-            EXPECT_EQ(f->ImNumber1[size_t(i)]->isEnabled(), c.typed) << row << " " << i;
+        // Read-only, not disabled, when the correction screen fills them: Enter stops on them.
+        for (int i : {14, 28, 42}) {
+            EXPECT_TRUE(f->ImNumber1[size_t(i)]->isEnabled()) << row << " " << i;
+            EXPECT_EQ(f->ImNumber1[size_t(i)]->isReadOnly(), !c.typed) << row << " " << i;
+        }
+        QApplication::setActiveWindow(f);
+        f->ImNumber1[26]->setFocus();
+        test::PressEnter(f->ImNumber1[26]);
+        EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[28]) << row;
+        if (!c.typed) {
+            const double before = f->screen().number(28);
+            test::TypeInto(f->ImNumber1[28], "7");
+            EXPECT_DOUBLE_EQ(f->screen().number(28), before) << row;
+        }
         for (int i : {1, 3, 5, 7, 9})
             EXPECT_EQ(f->Check1[size_t(i)]->isEnabled(), c.typed) << row << " " << i;
         for (int i : {14, 28, 42, 71, 59})

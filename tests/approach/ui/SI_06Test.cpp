@@ -193,6 +193,7 @@ TEST_F(SI_06Test, SettingsChooseTheFarmPanelTheTypedAreaDifferenceAndTheAreaCaut
     EXPECT_TRUE(f->SSPanel1->isVisibleTo(f));
     EXPECT_FALSE(f->Option1[1]->isVisibleTo(f));
     EXPECT_TRUE(f->ImNumber1[19]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[19]->isReadOnly());
     EXPECT_TRUE(f->Check1->isEnabled());
     EXPECT_FALSE(f->SSCommand2[6]->isVisibleTo(f));
     EXPECT_EQ(f->Label2_0->text(), "地積");
@@ -207,8 +208,17 @@ TEST_F(SI_06Test, TheDefaultStyleUsesTheCorrectionScreenForTheAreaDifference) {
     CountingSI_06 *f = open("B");
     EXPECT_FALSE(f->SSPanel1->isVisibleTo(f));
     EXPECT_TRUE(f->Option1[1]->isVisibleTo(f));
-    EXPECT_FALSE(f->ImNumber1[19]->isEnabled());
+    // The area difference from the correction screen is read-only, not disabled: Enter from 18 stops on it.
+    EXPECT_TRUE(f->ImNumber1[19]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[19]->isReadOnly());
     EXPECT_FALSE(f->Check1->isEnabled());
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[18]->setFocus();
+    test::PressEnter(f->ImNumber1[18]);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[19]);
+    const double areaDifference = f->screen().number(19);
+    test::TypeInto(f->ImNumber1[19], "7");
+    EXPECT_DOUBLE_EQ(f->screen().number(19), areaDifference);
     EXPECT_EQ(f->Label2_0->text(), "標準的画地の地積");
     EXPECT_FALSE(f->MsgPanel[2]->isVisibleTo(f));
 
@@ -950,6 +960,11 @@ TEST_F(SI_06Test, TheLocationCodeTakesItsTextFromTheMasterAndRegistersANewOne) {
     f->ImNumber1[12]->setFocus();
     f->NumberFocused(12);
     ASSERT_EQ(f->listOwner(), SI_06::ListOwner::LocationCode);
+    // The box shows its list whenever it gets the focus, also after the user closed it.
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->pickList()->hide();
+    f->NumberFocused(12);
+    EXPECT_TRUE(f->pickList()->isVisible());
     f->ImNumber1[12]->setText("5");
     Q_EMIT f->ImNumber1[12]->textEdited("5");
     f->NumberEnter(12);

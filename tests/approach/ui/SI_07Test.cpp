@@ -611,6 +611,16 @@ TEST_F(SI_07Test, EnterOrderSkipsTheComputedPrices) {
     EXPECT_EQ(QApplication::focusWidget(), f->Reason);
     test::PressEnter(f->Reason);
     EXPECT_EQ(QApplication::focusWidget(), f->Reason);
+
+    // The cost price is the calculation's: it takes the focus but no typing.
+    const double cost = f->screen().number(20);
+    f->ImNumber1[20]->setFocus();
+    EXPECT_TRUE(f->ImNumber1[20]->isReadOnly());
+    test::TypeInto(f->ImNumber1[20], "999");
+    EXPECT_EQ(f->ImNumber1[20]->text().contains("999"), false);
+    EXPECT_DOUBLE_EQ(f->screen().number(20), cost);
+    test::PressEnter(f->ImNumber1[20]);
+    EXPECT_EQ(QApplication::focusWidget(), f->Reason);
 }
 
 TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {

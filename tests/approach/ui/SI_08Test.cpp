@@ -172,6 +172,13 @@ TEST_F(SI_08Test, TheAreaInputsFollowTheSettings) {
     EXPECT_TRUE(f->ImNumber1[75]->isReadOnly());
     EXPECT_TRUE(f->ImText1[30]->isReadOnly());
     EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 34}, CardBuffer::ColourRole::Value), QColor(0, 0, 255));
+    // The area difference is read-only in the colour it has; only the breakdown turns blue.
+    EXPECT_TRUE(f->ImNumber1[52]->isReadOnly());
+    const QColor areaColour = f->screen().controls.colour({"ImNumber1", 11}, CardBuffer::ColourRole::Value);
+    for (int i : {11, 52}) {
+        EXPECT_NE(f->screen().controls.colour({"ImNumber1", i}, CardBuffer::ColourRole::Value), QColor(0, 0, 255)) << i;
+        EXPECT_FALSE(f->ImNumber1[size_t(i)]->styleSheet().contains("#0000ff")) << i;
+    }
     EXPECT_FALSE(f->Check1[0]->isEnabled());
     f->close();
     flushDeletes();
@@ -179,8 +186,10 @@ TEST_F(SI_08Test, TheAreaInputsFollowTheSettings) {
     storeSettings({{282, -1}}); // the farmland style types them
     f = open("A");
     EXPECT_FALSE(f->ImNumber1[11]->isReadOnly());
+    EXPECT_FALSE(f->ImNumber1[52]->isReadOnly());
     EXPECT_FALSE(f->ImText1[13]->isReadOnly());
     EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 75}, CardBuffer::ColourRole::Value), QColor(0, 0, 0));
+    EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 11}, CardBuffer::ColourRole::Value), areaColour);
     EXPECT_TRUE(f->Check1[0]->isEnabled());
     EXPECT_FALSE(f->SSCommand2[0]->isVisibleTo(f));
 }
