@@ -686,6 +686,8 @@ TEST_F(ScreenLayout, GridsSwitchTheirInputMethodAsTheirScreensSay) {
         {"SI_Z01", Open::Menu, "", {"vaSpread_Z01_4_0", "vaSpread_Z01_4_1", "vaSpread_Z01_4_2"}, false},
         {"SI_S02", Open::Menu, "", {"vaSpread_S02_4", "vaSpread_S02_8"}, false},
         {"SI_KJN", Open::Menu, "", {"SS1"}, false},
+        {"SI_S01", Open::Menu, "", {"vaSpread_S01_3"}, false},
+        {"FrmPost", Open::Menu, "", {"Spd"}, false},
         {"SI_09", Open::Menu, "", {"vaSpread2", "vaSpread3"}, false},
         {"SI_11", Open::Menu, "", {"vaSpread2"}, false},
         {"SI_10", Open::Menu, "", {"vaSpread1"}, false},
