@@ -10,6 +10,7 @@
 #include "cases/indirect/IndirectInputs.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/ui/CardFormBinder.h"
+#include "controls/FocusOrder.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -91,7 +92,7 @@ void SI_S02::buildGrids() {
     connect(m_hoseiGrid.get(), &GridModel::activeCellChanged, this,
             [this](int col, int row) { gridCellEntered(m_hoseiGrid.get(), col, row); });
     for (SpreadWidget *view : {vaSpread_S02_4, vaSpread_S02_8}) {
-        view->setAttribute(Qt::WA_InputMethodEnabled, false);
+        KeepInputMethodOffWithin(view);
         view->installEventFilter(this);
     }
     // The re-open request of a 区分 cell.

@@ -20,6 +20,7 @@
 
 #include "cases/points/PointEntry.h"
 #include "common/IgnoringErrors.h"
+#include "controls/FocusOrder.h"
 #include "controls/InputLimit.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
@@ -379,6 +380,7 @@ void SI_KJN::buildItemGrid(QWidget *parent) {
     SS1->setObjectName(QStringLiteral("SS1"));
     // Both columns whole: entering a value cell must not scroll the item names out of view.
     SS1->setMinimumWidth(320);
+    KeepInputMethodOffWithin(SS1); // the values are mostly numbers and codes
     m_itemViewport = SS1->viewport();
     m_itemViewport->installEventFilter(this);
     SS1->setContextMenuPolicy(Qt::CustomContextMenu);
