@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
@@ -328,9 +329,42 @@ bool ListCoversInputs(const QWidget *list, const QWidget *owner) {
     return !ControlsCoveredBy(owner->window(), screenRectOf(list), list, {owner}).isEmpty();
 }
 
+namespace {
+// A floating list is a window of its own: it goes with its screen's window when the user moves that, and closes
+// when it closes, as a list inside the screen would.
+class OwnListFollower : public QObject {
+public:
+    OwnListFollower(QWidget *list, QWidget *window) : QObject(list), m_list(list) {
+        setObjectName(QStringLiteral("OwnListFollower"));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Move && m_list->isVisible()) {
+            const auto *move = static_cast<QMoveEvent *>(event);
+            m_list->move(m_list->pos() + move->pos() - move->oldPos());
+        } else if (event->type() == QEvent::Hide) {
+            m_list->hide();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_list;
+};
+
+void FollowScreen(QWidget *list) {
+    QWidget *parent = list->parentWidget();
+    if (parent && !list->findChild<QObject *>(QStringLiteral("OwnListFollower"), Qt::FindDirectChildrenOnly))
+        new OwnListFollower(list, parent->window());
+}
+} // namespace
+
 void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked) {
     if (!list || !owner)
         return;
+    FollowScreen(list);
     if (!list->isWindow()) {
         // Floating as a window of its own it may stand beside its dialog; it never takes the focus from the input.
         const bool shown = list->isVisible();
