@@ -330,13 +330,14 @@ bool ListCoversInputs(const QWidget *list, const QWidget *owner) {
 }
 
 namespace {
-// A floating list is a window of its own: it goes with its screen's window when the user moves that, and closes
-// when it closes, as a list inside the screen would.
+// A floating list is a window of its own: it goes with its screen when the user moves that (a window, or a
+// sub-window of the main window), and closes when the screen closes or is minimised, as a list inside it would.
 class OwnListFollower : public QObject {
 public:
-    OwnListFollower(QWidget *list, QWidget *window) : QObject(list), m_list(list) {
+    explicit OwnListFollower(QWidget *list) : QObject(list), m_list(list) {
         setObjectName(QStringLiteral("OwnListFollower"));
-        window->installEventFilter(this);
+        for (QWidget *w = list->parentWidget(); w; w = w->parentWidget())
+            w->installEventFilter(this);
     }
 
 protected:
@@ -355,9 +356,9 @@ private:
 };
 
 void FollowScreen(QWidget *list) {
-    QWidget *parent = list->parentWidget();
-    if (parent && !list->findChild<QObject *>(QStringLiteral("OwnListFollower"), Qt::FindDirectChildrenOnly))
-        new OwnListFollower(list, parent->window());
+    if (list->parentWidget() &&
+        !list->findChild<QObject *>(QStringLiteral("OwnListFollower"), Qt::FindDirectChildrenOnly))
+        new OwnListFollower(list);
 }
 } // namespace
 

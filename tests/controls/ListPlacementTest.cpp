@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -83,6 +86,34 @@ TEST(ListPlacement, AnOwnListGoesWithItsScreenAndClosesWithIt) {
     EXPECT_EQ(list->pos() - number->mapToGlobal(QPoint(0, 0)), offset);
     EXPECT_TRUE(list->isVisible());
     screen.hide();
+    EXPECT_FALSE(list->isVisible());
+}
+
+// The same for a screen shown as a sub-window of the main window: moved, it takes the list along; minimised, the
+// list closes.
+TEST(ListPlacement, AnOwnListGoesWithItsSubWindow) {
+    QMainWindow main;
+    main.setGeometry(50, 50, 900, 700);
+    auto *area = new QMdiArea;
+    main.setCentralWidget(area);
+    auto *screen = new QWidget;
+    screen->resize(400, 300);
+    auto *number = new QLineEdit(screen);
+    number->setGeometry(20, 20, 80, 22);
+    auto *list = new QListWidget(screen);
+    list->addItems({QStringLiteral("1|東町"), QStringLiteral("2|西町")});
+    QMdiSubWindow *sub = area->addSubWindow(screen);
+    main.show();
+    sub->show();
+    QApplication::processEvents();
+    PlaceOwnList(list, number, QRect(number->mapToGlobal(QPoint(0, 30)), QSize(150, 120)));
+    list->show();
+    const QPoint offset = list->pos() - number->mapToGlobal(QPoint(0, 0));
+    sub->move(sub->pos() + QPoint(60, 35));
+    QApplication::processEvents();
+    EXPECT_EQ(list->pos() - number->mapToGlobal(QPoint(0, 0)), offset);
+    sub->showMinimized();
+    QApplication::processEvents();
     EXPECT_FALSE(list->isVisible());
 }
 
