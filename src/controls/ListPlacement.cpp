@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -331,20 +332,28 @@ bool ListCoversInputs(const QWidget *list, const QWidget *owner) {
 
 namespace {
 // A floating list is a window of its own: it goes with its screen when the user moves that (a window, or a
-// sub-window of the main window), and closes when the screen closes or is minimised, as a list inside it would.
+// sub-window of the main window), placed again where the move would take it past the screen's edge, and closes
+// when the screen closes or is minimised, as a list inside it would.
 class OwnListFollower : public QObject {
 public:
-    explicit OwnListFollower(QWidget *list) : QObject(list), m_list(list) {
+    explicit OwnListFollower(QAbstractItemView *list) : QObject(list), m_list(list) {
         setObjectName(QStringLiteral("OwnListFollower"));
         for (QWidget *w = list->parentWidget(); w; w = w->parentWidget())
             w->installEventFilter(this);
     }
+    void setOwner(QWidget *owner) { m_owner = owner; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Move && m_list->isVisible()) {
             const auto *move = static_cast<QMoveEvent *>(event);
-            m_list->move(m_list->pos() + move->pos() - move->oldPos());
+            const QPoint by = move->pos() - move->oldPos();
+            const QRect moved = m_list->geometry().translated(by);
+            const QScreen *screen = m_list->screen();
+            if (m_owner && screen && !screen->geometry().contains(m_list->frameGeometry().translated(by)))
+                PlaceOwnList(m_list, m_owner, moved);
+            else
+                m_list->move(m_list->pos() + by);
         } else if (event->type() == QEvent::Hide) {
             m_list->hide();
         }
@@ -352,20 +361,25 @@ protected:
     }
 
 private:
-    QWidget *m_list;
+    QAbstractItemView *m_list;
+    QPointer<QWidget> m_owner;
 };
 
-void FollowScreen(QWidget *list) {
-    if (list->parentWidget() &&
-        !list->findChild<QObject *>(QStringLiteral("OwnListFollower"), Qt::FindDirectChildrenOnly))
-        new OwnListFollower(list);
+void FollowScreen(QAbstractItemView *list, QWidget *owner) {
+    if (!list->parentWidget())
+        return;
+    auto *follower = static_cast<OwnListFollower *>(
+        list->findChild<QObject *>(QStringLiteral("OwnListFollower"), Qt::FindDirectChildrenOnly));
+    if (!follower)
+        follower = new OwnListFollower(list);
+    follower->setOwner(owner);
 }
 } // namespace
 
 void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked) {
     if (!list || !owner)
         return;
-    FollowScreen(list);
+    FollowScreen(list, owner);
     if (!list->isWindow()) {
         // Floating as a window of its own it may stand beside its dialog; it never takes the focus from the input.
         const bool shown = list->isVisible();

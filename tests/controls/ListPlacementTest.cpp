@@ -85,6 +85,13 @@ TEST(ListPlacement, AnOwnListGoesWithItsScreenAndClosesWithIt) {
     QApplication::processEvents();
     EXPECT_EQ(list->pos() - number->mapToGlobal(QPoint(0, 0)), offset);
     EXPECT_TRUE(list->isVisible());
+    // Taken past the screen's right edge, it is placed again: whole on the screen, off its input.
+    const QRect room = list->screen()->geometry();
+    screen.move(room.right() - 100, screen.y());
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(list->frameGeometry()));
+    EXPECT_FALSE(list->frameGeometry().intersects(QRect(number->mapToGlobal(QPoint(0, 0)), number->size())));
+    EXPECT_TRUE(list->isVisible());
     screen.hide();
     EXPECT_FALSE(list->isVisible());
 }
