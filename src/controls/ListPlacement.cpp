@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -328,9 +330,56 @@ bool ListCoversInputs(const QWidget *list, const QWidget *owner) {
     return !ControlsCoveredBy(owner->window(), screenRectOf(list), list, {owner}).isEmpty();
 }
 
+namespace {
+// A floating list is a window of its own: it goes with its screen when the user moves that (a window, or a
+// sub-window of the main window), placed again where the move would take it past the screen's edge, and closes
+// when the screen closes or is minimised, as a list inside it would.
+class OwnListFollower : public QObject {
+public:
+    explicit OwnListFollower(QAbstractItemView *list) : QObject(list), m_list(list) {
+        setObjectName(QStringLiteral("OwnListFollower"));
+        for (QWidget *w = list->parentWidget(); w; w = w->parentWidget())
+            w->installEventFilter(this);
+    }
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Move && m_list->isVisible()) {
+            const auto *move = static_cast<QMoveEvent *>(event);
+            const QPoint by = move->pos() - move->oldPos();
+            const QRect moved = m_list->geometry().translated(by);
+            const QScreen *screen = m_list->screen();
+            if (m_owner && screen && !screen->geometry().contains(m_list->frameGeometry().translated(by)))
+                PlaceOwnList(m_list, m_owner, moved);
+            else
+                m_list->move(m_list->pos() + by);
+        } else if (event->type() == QEvent::Hide) {
+            m_list->hide();
+        }
+        return false;
+    }
+
+private:
+    QAbstractItemView *m_list;
+    QPointer<QWidget> m_owner;
+};
+
+void FollowScreen(QAbstractItemView *list, QWidget *owner) {
+    if (!list->parentWidget())
+        return;
+    auto *follower = static_cast<OwnListFollower *>(
+        list->findChild<QObject *>(QStringLiteral("OwnListFollower"), Qt::FindDirectChildrenOnly));
+    if (!follower)
+        follower = new OwnListFollower(list);
+    follower->setOwner(owner);
+}
+} // namespace
+
 void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked) {
     if (!list || !owner)
         return;
+    FollowScreen(list, owner);
     if (!list->isWindow()) {
         // Floating as a window of its own it may stand beside its dialog; it never takes the focus from the input.
         const bool shown = list->isVisible();

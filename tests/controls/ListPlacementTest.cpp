@@ -1,4 +1,11 @@
 // Where a floating list goes beside the input it serves.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -56,6 +63,65 @@ TEST(ListPlacement, TheListNeverCoversTheInputItServes) {
     const ListPlace chosen = ChooseListPlace(r);
     EXPECT_EQ(chosen.place, QRect(40, 788, 240, 236));
     EXPECT_EQ(chosen.height, 236);
+}
+
+// A screen's own list floating beside its input goes with the screen when the user moves it, and closes with it.
+TEST(ListPlacement, AnOwnListGoesWithItsScreenAndClosesWithIt) {
+    QDialog screen;
+    screen.setGeometry(100, 100, 400, 300);
+    auto *number = new QLineEdit(&screen);
+    number->setGeometry(20, 20, 80, 22);
+    auto *name = new QLineEdit(&screen);
+    name->setGeometry(110, 20, 200, 22);
+    auto *list = new QListWidget(&screen);
+    list->addItems({QStringLiteral("1|東町"), QStringLiteral("2|西町")});
+    screen.show();
+    QApplication::processEvents();
+    PlaceOwnList(list, number, QRect(number->mapToGlobal(QPoint(0, 30)), QSize(150, 120)));
+    list->show();
+    const QPoint before = list->pos();
+    const QPoint offset = before - number->mapToGlobal(QPoint(0, 0));
+    screen.move(screen.pos() + QPoint(40, 25));
+    QApplication::processEvents();
+    EXPECT_EQ(list->pos() - number->mapToGlobal(QPoint(0, 0)), offset);
+    EXPECT_TRUE(list->isVisible());
+    // Taken past the screen's right edge, it is placed again: whole on the screen, off its input.
+    const QRect room = list->screen()->geometry();
+    screen.move(room.right() - 100, screen.y());
+    QApplication::processEvents();
+    EXPECT_TRUE(room.contains(list->frameGeometry()));
+    EXPECT_FALSE(list->frameGeometry().intersects(QRect(number->mapToGlobal(QPoint(0, 0)), number->size())));
+    EXPECT_TRUE(list->isVisible());
+    screen.hide();
+    EXPECT_FALSE(list->isVisible());
+}
+
+// The same for a screen shown as a sub-window of the main window: moved, it takes the list along; minimised, the
+// list closes.
+TEST(ListPlacement, AnOwnListGoesWithItsSubWindow) {
+    QMainWindow main;
+    main.setGeometry(50, 50, 900, 700);
+    auto *area = new QMdiArea;
+    main.setCentralWidget(area);
+    auto *screen = new QWidget;
+    screen->resize(400, 300);
+    auto *number = new QLineEdit(screen);
+    number->setGeometry(20, 20, 80, 22);
+    auto *list = new QListWidget(screen);
+    list->addItems({QStringLiteral("1|東町"), QStringLiteral("2|西町")});
+    QMdiSubWindow *sub = area->addSubWindow(screen);
+    main.show();
+    sub->show();
+    QApplication::processEvents();
+    PlaceOwnList(list, number, QRect(number->mapToGlobal(QPoint(0, 30)), QSize(150, 120)));
+    list->show();
+    const QPoint offset = list->pos() - number->mapToGlobal(QPoint(0, 0));
+    sub->move(sub->pos() + QPoint(60, 35));
+    QApplication::processEvents();
+    EXPECT_EQ(list->pos() - number->mapToGlobal(QPoint(0, 0)), offset);
+    sub->showMinimized();
+    QApplication::processEvents();
+    EXPECT_FALSE(list->isVisible());
 }
 
 } // namespace

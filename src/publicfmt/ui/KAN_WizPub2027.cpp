@@ -460,7 +460,7 @@ bool KAN_WizPub2027::eventFilter(QObject *watched, QEvent *event) {
 void KAN_WizPub2027::ShowPickList(int target) {
     PickTarget = target;
     QWidget *box = target == kPickPrefecture ? static_cast<QWidget *>(ImNumber1_0) : ImText1_0;
-    const QPoint at = box->mapTo(PanWiz[2], QPoint(0, box->height() + 5));
+    const QPoint at = box->mapTo(PanWiz[2], QPoint(0, box->height() + TwipsToPixels(5)));
     const int height = std::max(60, PanWiz[2]->height() - at.y() - TwipsToPixels(100));
     List1->setGeometry(at.x(), at.y(), TwipsToPixels(target == kPickPrefecture ? 1200 : 2000), height);
     List1->clear();

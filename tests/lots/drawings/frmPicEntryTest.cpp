@@ -34,6 +34,7 @@
 #include "maps/ScanSettings.h"
 #include "maps/ui/KAN_MAP_Disp.h"
 #include "maps/ui/frmCapture.h"
+#include "support/ListCover.h"
 #include "support/NoiseFile.h"
 #include "lots/drawings/PicEntryList.h"
 #include "lots/drawings/ui/frmPicEntry.h"
@@ -677,6 +678,24 @@ TEST_F(frmPicEntryTest, MunicipalityInputsLookUpTheCityMaster) {
     form->ChooseListEntry(0);
     EXPECT_EQ(form->ImNumber1->text(), U("7"));
     EXPECT_EQ(form->ImText1->text(), U("東町"));
+    form->close();
+}
+
+// The city list opens beside its input at 3400 x 5300 twips (its margins added) and stays whole on the screen
+// wherever the screen stands, its input low on it too.
+TEST_F(frmPicEntryTest, TheCityListStandsBesideItsInputOnTheScreen) {
+    QPointer<frmPicEntry> form = open();
+    const QRect screen = form->screen()->geometry();
+    for (int fromFoot : {form->height(), TwipsToPixels(1500)}) {
+        form->lstPick->hide();
+        form->move(form->x(), form->y() + screen.bottom() - fromFoot -
+                                  form->ImNumber1->mapToGlobal(QPoint(0, form->ImNumber1->height())).y());
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QApplication::sendEvent(form->ImNumber1, &in);
+        ASSERT_TRUE(form->lstPick->isVisible());
+        EXPECT_EQ(form->lstPick->width(), TwipsToPixels(3400));
+        test::ExpectOwnListClearOf(form->lstPick, form->ImNumber1);
+    }
     form->close();
 }
 

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
@@ -21,6 +22,7 @@
 #include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/CodeMasters.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
@@ -28,6 +30,7 @@
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "support/ListCover.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
@@ -201,6 +204,24 @@ TEST_F(SI_WizFileTest, TheRegisterGridShowsTheMunicipalityAndTicksFlip) {
     w->ImText1_0->clear();
     w->cmdDisplay->click();
     EXPECT_EQ(w->grid.MaxRows(), 1);
+}
+
+// The city list: 800 twips from the top, right edge at 11000, name + 800 wide, 5000 high where that leaves the
+// city boxes free; never over the number it serves nor past the wizard's edge.
+TEST_F(SI_WizFileTest, TheCityListStandsOffTheCityBoxes) {
+    titleInfo().prefectureNo = 13;
+    LotCode_SaveGrid(LotCodeCity, 13, {{U("7"), U("東町")}, {U("8"), U("西町")}});
+    makeLots({lot(1)});
+    auto w = open();
+    w->ShowStep(4);
+    QCoreApplication::processEvents();
+    w->NumberFocused();
+    ASSERT_TRUE(w->List1->isVisible());
+    EXPECT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->List1->width(), TwipsToPixels(PixelsToTwips(w->ImText1_0->width()) + 800));
+    test::ExpectOwnListClearOf(w->List1, w->ImNumber1_0);
+    test::ExpectNothingCoveredWhereRoomIs(w->List1, w->List1, w->ImNumber1_0);
+    w->CmdCancel->click();
 }
 
 TEST_F(SI_WizFileTest, CompleteDeletionRemovesTheTickedLotsFromEveryDatabaseOrNothing) {

@@ -31,6 +31,7 @@
 #include "shell/OverwriteQuestion.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
+#include "support/ListCover.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
@@ -423,14 +424,25 @@ TEST_F(PubImportWizardTest, PickListsAndTheFileDialogFillTheBoxes) {
     w.Open();
     w.show();
     w.ImNumber1_0->setValue(0);
+    w.ShowWizardStep(2);
     w.ShowPickList(100);
     ASSERT_EQ(w.List1->count(), 3);
+    // Right under its box (5 twips), at the box's left, 1200 twips wide, down to 100 twips above the panel's foot.
+    const auto under = [&](QWidget *box, int twips) {
+        const QPoint at = box->mapTo(w.PanWiz[2], QPoint(0, box->height() + TwipsToPixels(5)));
+        EXPECT_EQ(w.List1->geometry().topLeft(), at);
+        EXPECT_EQ(w.List1->width(), TwipsToPixels(twips));
+        EXPECT_EQ(w.List1->geometry().bottom() + 1, w.PanWiz[2]->height() - TwipsToPixels(100));
+        ExpectOwnListClearOf(w.List1, box);
+    };
+    under(w.ImNumber1_0, 1200);
     EXPECT_EQ(w.List1->currentRow(), 1); // the settings' prefecture
     w.List1_Click(2);
     EXPECT_EQ(w.ImNumber1_0->value(), 3);
     EXPECT_FALSE(w.List1->isVisible());
     w.ShowPickList(0);
     ASSERT_EQ(w.List1->count(), 1);
+    under(w.ImText1_0, 2000);
     w.List1_Click(0);
     EXPECT_EQ(w.ImText1_0->text(), U("山田") + QString(16, u' ')); // the item's first 20 bytes
     w.PickTarget = 100;

@@ -30,6 +30,7 @@
 #include "controls/MainWindow.h"
 #include "controls/RowRangeTick.h"
 #include "controls/ToolBars.h"
+#include "controls/ListPlacement.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/ui/SpreadWidget.h"
@@ -488,8 +489,9 @@ void frmPicEntry::openPickList() {
     LotCode_FillList(owner, master);
     if (master.isEmpty() || !FileExists(master) || lstPick->count() == 0)
         return;
+    // Under the input where the screen has room, else beside it: never over it nor past the screen's edge.
     const QPoint at = ImNumber1->mapToGlobal(QPoint(0, ImNumber1->height()));
-    lstPick->setGeometry(at.x(), at.y(), TwipsToPixels(3200 + 200), TwipsToPixels(5000 + 300));
+    PlaceOwnList(lstPick, ImNumber1, QRect(at, QSize(TwipsToPixels(3200 + 200), TwipsToPixels(5000 + 300))));
     lstPick->show();
 }
 

@@ -26,6 +26,7 @@
 #include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
+#include "controls/ListPlacement.h"
 #include "controls/Twips.h"
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
@@ -509,9 +510,12 @@ void SI_WizFile::NumberFocused() {
         return;
     const int textTwips = PixelsToTwips(ImText1_0->width());
     const int widthTwips = textTwips > 3200 ? 3200 : textTwips + 800;
-    List1->setGeometry(TwipsToPixels(11000 - widthTwips), TwipsToPixels(800), TwipsToPixels(widthTwips),
-                       TwipsToPixels(5000));
+    // Right edge at 11000 twips, 800 from the top, where that leaves the city boxes and the others free; else
+    // beside the number, the screen beside the wizard counting as room.
     m_listBox.SetListBackColor(kCodeListBackColor);
+    PlaceOwnList(List1, ImNumber1_0,
+                 QRect(mapToGlobal(QPoint(TwipsToPixels(11000 - widthTwips), TwipsToPixels(800))),
+                       QSize(TwipsToPixels(widthTwips), TwipsToPixels(5000))));
     List1->show();
     List1->raise();
 }
