@@ -708,6 +708,7 @@ void SI_09::ZpfFont_Cenge(const QString &value) {
         LabelMoji[set]->setText(l.note);
         QPlainTextEdit *box = Texts[DecisionTextIndex(set)];
         box->setFixedSize(TwipsToPixels(l.widthTwips), TwipsToPixels(l.heightTwips));
+        LimitTextInput(box, {0, l.maxLength}, true); // the record keeps CR LF
         QFont f = box->font();
         f.setPointSize(l.fontSize);
         box->setFont(f);
@@ -739,7 +740,11 @@ void SI_09::insertSymbol(const QString &symbol) {
     QPlainTextEdit *box = Texts[m_symbolTarget];
     if (!box->isEnabled())
         return;
-    box->textCursor().insertText(symbol);
+    // The symbol counts against the box's length, as typing it would.
+    if (auto *area = qobject_cast<TextArea *>(box))
+        area->insertAsUser(symbol);
+    else
+        box->textCursor().insertText(symbol);
     box->setFocus(Qt::OtherFocusReason);
 }
 
