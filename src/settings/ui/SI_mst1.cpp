@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -182,8 +183,8 @@ void SI_mst1::itemChanged(int col, int row) {
         const TextLimit limit = TextLimit{kKanaFieldChars, 0}.within(g->EditCellLimit(3, row));
         if (limit.fits(reading))
             g->SetText(3, row, reading);
-        else
-            ShowInputNote(m_items, KanaTooLongNote(limit));
+        else // once the cell's editor has closed, whose focus change would hide it at once
+            QTimer::singleShot(0, m_items, [this, limit] { ShowInputNote(m_items, KanaTooLongNote(limit)); });
     }
 }
 

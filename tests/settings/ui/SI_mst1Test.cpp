@@ -131,14 +131,16 @@ TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {
 // A reading longer than the kana column takes (master 12: 24 bytes) is never put in, whole or cut: typing the item
 // leaves the kana empty with a note, the fetch keeps the row's kana and its mark and says how many and why.
 TEST_F(ChoiceEditor, AReadingLongerThanTheKanaColumnIsRefusedAndNamed) {
-    const QString longItem = QStringLiteral("とうきょうとりつだいがくまえ"); // 14 full-width kana, 28 bytes
+    const QString longItem = QStringLiteral("東京都立大学前"); // read in 14 full-width kana, 28 bytes
     {
         SI_mst1 dlg;
         dlg.Open(12);
         dlg.show();
+        QCoreApplication::processEvents(); // the window's own events first: its activation hides a tip
         GridModel *g = dlg.vaSpread2()->grid();
         QToolTip::hideText();
         g->SetTextFromUser(2, 1, longItem);
+        QCoreApplication::processEvents();
         EXPECT_EQ(g->GetText(3, 1), "");
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
                   "読みがカナの長さ（全角12文字（半角24文字）まで）を超えるため、カナを入れていません。");
