@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -40,6 +42,8 @@
 namespace doza {
 
 namespace {
+
+constexpr int kNoteAfterMenuMs = 200;
 
 const QString kFormName = QStringLiteral("SI_09");
 const QString kText = QStringLiteral("ImText1");
@@ -741,11 +745,19 @@ void SI_09::insertSymbol(const QString &symbol) {
     if (!box->isEnabled())
         return;
     // The symbol counts against the box's length, as typing it would.
-    if (auto *area = qobject_cast<TextArea *>(box))
-        area->insertAsUser(symbol);
-    else
-        box->textCursor().insertText(symbol);
     box->setFocus(Qt::OtherFocusReason);
+    if (auto *area = qobject_cast<TextArea *>(box)) {
+        area->insertAsUser(symbol);
+        noteAgainAfterMenu(area);
+    } else {
+        box->textCursor().insertText(symbol);
+    }
+}
+
+void SI_09::noteAgainAfterMenu(QPlainTextEdit *box) {
+    auto *area = qobject_cast<TextArea *>(box);
+    if (area && area->limit().any() && QToolTip::isVisible() && QToolTip::text() == area->limit().note())
+        QTimer::singleShot(kNoteAfterMenuMs, area, [area] { ShowInputNote(area, area->limit().note()); });
 }
 
 // --- input ---
