@@ -2,6 +2,7 @@
 
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
 #include "grid/RecordGridCells.h"
 #include "platform/text/VbText.h"
 
@@ -80,9 +81,11 @@ bool InitSpread(const ClsTVovovFmt2024 &rec, ClaSpread &spd, bool bDefSpread) {
         for (int i = 1; i <= rec.DataCnt(); ++i) {
             const ColumnDef &c = rec.Column(i);
             const int col = gridCol(rec, i);
-            if (c.FieldType == QLatin1String("String") || c.FieldType == QLatin1String("Memo"))
+            if (c.FieldType == QLatin1String("String") || c.FieldType == QLatin1String("Memo")) {
                 spd.SetupCellTypeEdit(col, -1, 0, c.Length * 2, 6, 1, c.FieldType == QLatin1String("Memo"));
-            else
+                // Counted in Shift-JIS bytes, as the file keeps the text.
+                spd.Spd->SetTypeMaxEditLenInBytes(GridBlock(col, kGridAll), true);
+            } else
                 spd.SetupCellTypeFloat(col, -1, 1, c.MaxValue, c.MinValue, RecordCellPlaces(c), false, false);
             spd.CellText(col, 0, QString::number(i) + QStringLiteral(u"：") + c.ColTitle);
             spd.SetupCellMaxWidth(col, 0, -1);

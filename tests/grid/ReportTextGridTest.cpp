@@ -2,6 +2,7 @@
 
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "grid/ReportTextGrid.h"
 #include "platform/text/Cp932.h"
@@ -42,6 +43,13 @@ TEST_F(ReportTextGrid, LayoutFollowsTheColumnTable) {
     EXPECT_EQ(spread.CellLength(name, 1), 40);
     EXPECT_FALSE(spread.CellMultiLine(name, 1));
     EXPECT_TRUE(spread.CellMultiLine(memo, 1));
+    // A text cell takes twice the column's length in Shift-JIS bytes: 20 full-width characters, not 40.
+    for (int c : {name, memo}) {
+        const int bytes = spread.CellLength(c, 1);
+        EXPECT_TRUE(grid.EditCellLimit(c, 1).fits(QString(bytes, u'a')));
+        EXPECT_TRUE(grid.EditCellLimit(c, 1).fits(QString(bytes / 2, QChar(0x3042))));
+        EXPECT_FALSE(grid.EditCellLimit(c, 1).fits(QString(bytes / 2 + 1, QChar(0x3042))));
+    }
     EXPECT_EQ(spread.CellType(area, 1), kCellTypeFloat);
     EXPECT_EQ(spread.CellFloatMax(area, 1), "99999999.99");
     EXPECT_EQ(spread.CellFloatMin(area, 1), "0");

@@ -16,6 +16,7 @@
 
 #include "common/Paths.h"
 #include "common/TextBytes.h"
+#include "controls/InputLimit.h"
 #include "controls/KanaCaptureEdit.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
@@ -175,15 +176,6 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
     }
 }
 
-QString TypedWithinByteLimit(QLineEdit *box, const QString &typed, int byteLimit) {
-    if (byteLimit <= 0 || AnsiByteLength(typed) <= byteLimit)
-        return typed;
-    const QString text = MidByAnsiBytes(typed, 1, byteLimit);
-    const QSignalBlocker block(box);
-    box->setText(text);
-    return text;
-}
-
 void PlaceCaptionedGroup(QGridLayout *layout, int &n, int perRow,
                          std::span<const std::pair<QLabel *, QWidget *>> cells) {
     const int count = int(cells.size());
@@ -257,9 +249,10 @@ void CardFormBinder::bind(const CardAddress &a, QWidget *w, const QString &forma
             connect(e, &QLineEdit::textEdited, this,
                     [this, a](const QString &t) { edited(a, Val(QString(t).remove(QLatin1Char(',')))); });
         } else {
-            connect(e, &QLineEdit::textEdited, this, [this, a, e, byteLimit](const QString &t) {
-                edited(a, TypedWithinByteLimit(e, t, byteLimit));
-            });
+            // Typing past the card's byte limit is refused with the note, never cut at the end.
+            if (byteLimit > 0)
+                LimitTextInput(e, {0, byteLimit});
+            connect(e, &QLineEdit::textEdited, this, [this, a](const QString &t) { edited(a, t); });
         }
         connect(e, &QLineEdit::returnPressed, this, [this, a] { Q_EMIT entered(a); });
         if (auto *kana = qobject_cast<KanaCaptureEdit *>(e))

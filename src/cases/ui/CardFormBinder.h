@@ -55,9 +55,6 @@ struct CardInputRun {
 void PlaceCaptionedGroup(QGridLayout *layout, int &n, int perRow,
                          std::span<const std::pair<QLabel *, QWidget *>> cells);
 
-// What a card keeps of text typed into a box: cut to the field's byte limit (0 = none), the box showing the cut.
-QString TypedWithinByteLimit(QLineEdit *box, const QString &typed, int byteLimit);
-
 // The binder follows every change of the record while it lives (CardBuffer::setOnChanged).
 class CardFormBinder : public QObject {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -40,6 +42,8 @@
 namespace doza {
 
 namespace {
+
+constexpr int kNoteAfterMenuMs = 200;
 
 const QString kFormName = QStringLiteral("SI_09");
 const QString kText = QStringLiteral("ImText1");
@@ -708,6 +712,7 @@ void SI_09::ZpfFont_Cenge(const QString &value) {
         LabelMoji[set]->setText(l.note);
         QPlainTextEdit *box = Texts[DecisionTextIndex(set)];
         box->setFixedSize(TwipsToPixels(l.widthTwips), TwipsToPixels(l.heightTwips));
+        LimitTextInput(box, {0, l.maxLength}, true); // the record keeps CR LF
         QFont f = box->font();
         f.setPointSize(l.fontSize);
         box->setFont(f);
@@ -739,8 +744,20 @@ void SI_09::insertSymbol(const QString &symbol) {
     QPlainTextEdit *box = Texts[m_symbolTarget];
     if (!box->isEnabled())
         return;
-    box->textCursor().insertText(symbol);
+    // The symbol counts against the box's length, as typing it would.
     box->setFocus(Qt::OtherFocusReason);
+    if (auto *area = qobject_cast<TextArea *>(box)) {
+        area->insertAsUser(symbol);
+        noteAgainAfterMenu(area);
+    } else {
+        box->textCursor().insertText(symbol);
+    }
+}
+
+void SI_09::noteAgainAfterMenu(QPlainTextEdit *box) {
+    auto *area = qobject_cast<TextArea *>(box);
+    if (area && area->limit().any() && QToolTip::isVisible() && QToolTip::text() == area->limit().note())
+        QTimer::singleShot(kNoteAfterMenuMs, area, [area] { ShowInputNote(area, area->limit().note()); });
 }
 
 // --- input ---

@@ -137,6 +137,9 @@ private:
     void setBreakdownLayout();
     void setSymbolsEnabled(bool on);
     void insertSymbol(const QString &symbol);
+    // The note of a refusal just shown, which the window taking the focus back from a closing menu hides at
+    // once, comes again after it.
+    void noteAgainAfterMenu(QPlainTextEdit *box);
     void focusControl(const QString &control, int index);
     // Saves the shown lot as leaving it does; false when nothing was saved (a lot not read, a failed save).
     bool saveShownLot();

@@ -85,8 +85,11 @@ void SI_09::DoToolCommand(const QString &id) {
             Clip_Copy(active);
         else if (id == u"ID_切り取り")
             Clip_Cut(active);
-        else
+        else {
             Clip_Paste(active);
+            if (auto *box = qobject_cast<QPlainTextEdit *>(active))
+                noteAgainAfterMenu(box);
+        }
     } else if (id == u"ID_画面クリア") {
         if (ask(QStringLiteral("画面をクリアしても良いですか？"))) {
             ignoringErrors([&] { clearRecord(1); });

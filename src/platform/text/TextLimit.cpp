@@ -13,12 +13,16 @@ bool TextLimit::fits(const QString &text) const {
 }
 
 QString TextLimit::note() const {
+    return size() + QStringLiteral("までしか入力できません。");
+}
+
+QString TextLimit::size() const {
     // What fits of full-width and of half-width characters alone.
     const int wide = bytes > 0 ? (chars > 0 ? std::min(chars, bytes / 2) : bytes / 2) : chars;
     const int narrow = bytes > 0 ? (chars > 0 ? std::min(chars, bytes) : bytes) : chars;
     if (wide == narrow)
-        return QStringLiteral("%1文字までしか入力できません。").arg(narrow);
-    return QStringLiteral("全角%1文字（半角%2文字）までしか入力できません。").arg(wide).arg(narrow);
+        return QStringLiteral("%1文字").arg(narrow);
+    return QStringLiteral("全角%1文字（半角%2文字）").arg(wide).arg(narrow);
 }
 
 TextLimit TextLimit::within(const TextLimit &other) const {

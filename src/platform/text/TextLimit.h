@@ -15,6 +15,8 @@ struct TextLimit {
     // What the input takes, as the user is told: "全角10文字（半角20文字）までしか入力できません。",
     // "30文字までしか入力できません。"
     QString note() const;
+    // The size alone, as the note gives it: "全角10文字（半角20文字）", "30文字".
+    QString size() const;
     // The tighter of two limits (either may be none).
     TextLimit within(const TextLimit &other) const;
 };

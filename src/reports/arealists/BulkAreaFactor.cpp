@@ -11,6 +11,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/TextLimit.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorLookups.h"
 #include "lots/LotKey.h"
@@ -40,6 +41,8 @@ constexpr long kBlue = 0xFF0000; // RGB(0, 0, 255)
 const char *const kCaseHeaders[] = {"印",       "用途区域",       "比準表名",     "管　理", "番",
                                     "号",       "用途区分",       "所在及び地番", "評価員", "状類番号",
                                     "県コード", "市区町村コード", "所在",         "地番"};
+
+constexpr int kTitleTextChars = 255; // 内容 of the title rows
 
 // 要因 of the title row each editable column of the case list keeps.
 QString TitleItem(int col) {
@@ -388,10 +391,11 @@ void BulkAreaFactorInput::DATA_YOUTO_SAVE(int col, int row) {
     const double kanri2 = Nz_Num(caseList.GetText(kKanri2, row));
     if (kanri1.isEmpty() && kanri2 == 0)
         return;
-    withTitleTable([&](Recordset &rs) {
-        PutAreaFactorRow(rs,
-                         {U("取引"), kanri1, kanri2, 0, U("タイトル"), item, RTrimBlanks(caseList.GetText(col, row))});
-    });
+    // The list's title cells take any length; one its field cannot hold is named, not failed on.
+    const QString text = RTrimBlanks(caseList.GetText(col, row));
+    if (!TextFitsLimit(text, kTitleTextChars, U(kCaseHeaders[col - 1])))
+        return;
+    withTitleTable([&](Recordset &rs) { PutAreaFactorRow(rs, {U("取引"), kanri1, kanri2, 0, U("タイトル"), item, text}); });
 }
 
 void BulkAreaFactorInput::SortList(const QString &order) {
@@ -453,15 +457,15 @@ void BulkAreaFactorInput::PasteIntoList(const GridBlock &selection, const QStrin
     int lastCol = b.col2, lastRow = b.row2;
     if (b.row == b.row2) {
         if (!lines) {
-            caseList.PasteText(b, body);
+            caseList.PasteTextAsUser(b, body);
         } else {
-            caseList.PasteText(GridBlock(b.col, b.row), text);
+            caseList.PasteTextAsUser(GridBlock(b.col, b.row), text);
             lastCol = caseList.MaxCols();
             lastRow = caseList.MaxRows();
         }
     } else {
         for (int r = b.row; r <= b.row2; ++r)
-            caseList.PasteText(GridBlock(b.col, r, b.col2, r), body);
+            caseList.PasteTextAsUser(GridBlock(b.col, r, b.col2, r), body);
     }
     storeTitleBlock(GridBlock(b.col, b.row, lastCol, lastRow));
 }

@@ -21,6 +21,7 @@ inline constexpr int kCaseTextListRows = 212; // masters 8 to 219
 inline constexpr int kKanaReplaceMaster = 104;
 inline constexpr int kStationMaster = 22;
 inline constexpr int kPublicStationMaster = 219;
+inline constexpr int kCaseTextKanaChars = 100; // 内容２ of a kana master
 
 // The master at that number; null for a number the list leaves empty (93 to 102, 105 to 206) or outside it.
 const CaseTextMasterDef *CaseTextMaster(int no);

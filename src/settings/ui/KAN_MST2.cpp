@@ -74,7 +74,7 @@ constexpr ToolDef kEditMenu[] = {
 
 // The backup dialog's sets of the case-master folder: the whole folder and the staging folder.
 constexpr MasterBackupSets kCaseMasterSets{"MST", "MST_BK"};
-constexpr int kKanaWidth = 100;
+constexpr int kKanaWidth = kCaseTextKanaChars;
 const QString kMarked = QStringLiteral("1");
 
 bool isMasterRow(int row) {
@@ -326,7 +326,14 @@ void KAN_MST2::kanaEntered() {
 void KAN_MST2::readingTyped(const QString &reading) {
     if (m_kana->isHidden())
         return;
-    m_kana->setText(m_kana->text() + TypedKanaReading(m_master, reading));
+    // A reading that would take the kana past its field stays out (its save would fail), and the box says so.
+    const QString kana = m_kana->text() + TypedKanaReading(m_master, reading);
+    const auto *limit = qobject_cast<const TextLimitValidator *>(m_kana->validator());
+    if (limit && !limit->limit().fits(kana)) {
+        ShowInputNote(m_kana, KanaTooLongNote(limit->limit()));
+        return;
+    }
+    m_kana->setText(kana);
 }
 
 void KAN_MST2::markItems(bool on) {

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "common/Context.h"
+#include "controls/InputLimit.h"
 #include "grid/GridModel.h"
 #include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
@@ -33,6 +35,7 @@ constexpr ToolDef kTools[] = {
 
 constexpr int kUseClassMaster = 2;
 constexpr int kTaxUseClassMaster = 44;
+constexpr int kKanaFieldChars = 100; // 項目２ of a master with kana
 
 } // namespace
 
@@ -173,8 +176,15 @@ void SI_mst1::itemChanged(int col, int row) {
             m_readings = OpenKanaReadings();
             m_readingsRefused = !m_readings;
         }
-        if (m_readings)
-            g->SetText(3, row, GetKanaReading(item, m_readings.get()));
+        if (!m_readings)
+            return;
+        // A reading longer than the kana cell takes stays out, and the grid says why.
+        const QString reading = GetKanaReading(item, m_readings.get());
+        const TextLimit limit = TextLimit{kKanaFieldChars, 0}.within(g->EditCellLimit(3, row));
+        if (limit.fits(reading))
+            g->SetText(3, row, reading);
+        else // once the cell's editor has closed, whose focus change would hide it at once
+            QTimer::singleShot(0, m_items, [this, limit] { ShowInputNote(m_items, KanaTooLongNote(limit)); });
     }
 }
 
@@ -237,33 +247,8 @@ void SI_mst1::insertOrDeleteRow(bool insert) {
 }
 
 void SI_mst1::fetchKana() {
-    if (!LotMasterHasKana(m_master))
-        return;
-    GridModel *g = m_items->grid();
-    std::unique_ptr<ReadingDictionary> dictionary;
-    int count = 0;
-    int unread = 0;
-    for (int row = 1; row <= kChoiceEditorRows; ++row) {
-        if (g->GetText(1, row) != QLatin1String("1"))
-            continue;
-        if (!dictionary) {
-            if (MsgBox(QStringLiteral("選択した行のカナを取得します。\r\nよろしいですか？"), vbQuestion | vbOKCancel) !=
-                vbOK)
-                return;
-            dictionary = OpenKanaReadings();
-            if (!dictionary)
-                return;
-        }
-        const QString reading = GetKanaReading(g->GetText(2, row), dictionary.get());
-        if (reading.isEmpty()) {
-            ++unread;
-            continue;
-        }
-        g->SetText(3, row, reading);
-        g->SetText(1, row, QStringLiteral("0"));
-        ++count;
-    }
-    KanaFetchEndMessage(count, unread);
+    if (LotMasterHasKana(m_master))
+        FetchMarkedKanaRows(*m_items->grid(), kChoiceEditorRows, {kKanaFieldChars, 0}, nullptr);
 }
 
 void SI_mst1::copyUseClasses() {

@@ -1,8 +1,10 @@
 // Every case card takes no longer text into an input than the field that keeps it holds, so that its save never
 // fails on what the card took; the key takes more than its check allows, so that the check can warn.
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "cases/CardFieldSizes.h"
@@ -21,6 +23,7 @@
 #include "cases/ui/CardFormBinder.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "support/IncomeCards.h"
 #include "support/WidgetKeys.h"
@@ -160,6 +163,30 @@ TEST_F(CardInputLimitsTest, TheKeyTakesMoreThanItsCheckAllows) {
         card->close();
         QCoreApplication::processEvents();
     }
+}
+
+// A card's byte limit refuses what would pass it with the note; it never cuts the end of the text, not even when
+// typing into the middle of a full box.
+TEST_F(CardInputLimitsTest, TypingPastACardsByteLimitIsRefusedWithTheNote) {
+    auto *card = test::NewBoundCaseMaster(U("SI_S01"));
+    InvokeDisp(card, {QStringLiteral("SI_MENU1")});
+    auto *year = card->findChild<QLineEdit *>(U("ImT_S01_1_1")); // 価格年, 4 bytes
+    ASSERT_NE(year, nullptr);
+    card->show();
+    QToolTip::hideText();
+    test::TypeInto(year, U("令和元"));
+    EXPECT_EQ(year->text(), U("令和"));
+    EXPECT_EQ(card->card().text(U("ImT_S01_1"), 1), U("令和"));
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), U("全角2文字（半角4文字）までしか入力できません。"));
+    year->setCursorPosition(0);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, U("元"));
+    QCoreApplication::sendEvent(year, &key);
+    EXPECT_EQ(year->text(), U("令和"));
+    EXPECT_EQ(card->card().text(U("ImT_S01_1"), 1), U("令和"));
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("管理番号が入力されていないため"));
+    card->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace card_input_limits_test

@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +18,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QToolTip>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "shell/LotCallUp.h"
@@ -45,6 +49,7 @@
 #include "support/ListCover.h"
 #include "support/RegisterRoundTrip.h"
 #include "support/WhenShown.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -263,6 +268,47 @@ TEST_F(SI_09Test, ATextPastItsLimitIsKeptWithTheMessage) {
     EXPECT_EQ(again->MsgPanel[0]->text(), kMessage);
     EXPECT_TRUE(again->MsgPanel[0]->isVisibleTo(again));
     again->close();
+}
+
+// The user's own paste, conversion or price symbol takes a text no further than its maximum length in bytes, a
+// line break counted as the CR LF the record keeps; what would pass it is refused whole with the note.
+TEST_F(SI_09Test, TheUsersEntryStopsAtTheTextsMaximumLength) {
+    RecordingSI_09 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f);
+    QPlainTextEdit *market = f->Texts[5];
+    const QString kNote = QStringLiteral("全角486文字（半角972文字）までしか入力できません。");
+    // A tip of our own before each entry, so that the note read after it is the entry's.
+    const auto noteAfter = [&](const std::function<void()> &entry) {
+        QToolTip::showText(f->mapToGlobal(QPoint(1, 1)), QStringLiteral("-"), f);
+        entry();
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const auto paste = [&](const QString &text) {
+        return noteAfter([&] {
+            QGuiApplication::clipboard()->setText(text);
+            market->setFocus();
+            f->TextFocused(5);
+            f->DoToolCommand("ID_貼り付け");
+        });
+    };
+    const QString full(486, QChar(0x3042)); // 972 bytes
+    EXPECT_NE(paste(full), kNote);
+    EXPECT_EQ(f->screen().text(5), full);
+    EXPECT_EQ(paste("a"), kNote);
+    EXPECT_EQ(f->screen().text(5), full);
+    EXPECT_EQ(noteAfter([&] { f->DoToolCommand("ID_円／㎡"); }), kNote);
+    EXPECT_EQ(f->screen().text(5), full);
+
+    typeText(market, "");
+    const QString withBreak = QString(485, QChar(0x3042)) + "\n"; // 972 bytes with CR LF
+    EXPECT_EQ(paste(withBreak + "a"), kNote);
+    EXPECT_EQ(market->toPlainText(), "");
+    EXPECT_NE(paste(withBreak), kNote);
+    EXPECT_EQ(market->toPlainText(), withBreak);
+    EXPECT_EQ(noteAfter([&] { test::CommitInto(market, "a"); }), kNote);
+    EXPECT_EQ(market->toPlainText(), withBreak);
+    f->close();
 }
 
 // Rates are typed into the breakdown grid and the Tokyo group row: either takes keys with the input method off;

@@ -4,6 +4,7 @@
 #include "approach/ConditionStore.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
+#include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "settings/DefaultInfo.h"
@@ -198,6 +199,31 @@ TEST_F(BulkAreaFactorTest, PasteAndDeleteTouchOnlyTitleCellsAndStoreThem) {
     EXPECT_EQ(Stored(U("A"), 2, "タイトル", "比準表名"), QString());
     EXPECT_EQ(Stored(U("B"), 1, "タイトル", "比準表名"), U("住宅"));
     EXPECT_EQ(in.caseList.GetText(C::kKanri1, 3), U("A"));
+}
+
+// The user's paste keeps a cell whose text would pass what the cell takes, and the grid says how many it kept.
+TEST_F(BulkAreaFactorTest, APasteKeepsTheCellsItsTextsWouldPass) {
+    AddFourCases();
+    C in;
+    LoadAll(in);
+    in.caseList.SetText(C::kClass, 2, U("1"));
+    int refused = 0;
+    QObject::connect(&in.caseList, &GridModel::UserPasteRefused, [&](int cells) { refused += cells; });
+    const int takes = in.caseList.TypeMaxEditLen(C::kClass, 2);
+    in.PasteIntoList(GridBlock(C::kClass, 2), QString(takes + 1, u'9'));
+    EXPECT_EQ(in.caseList.GetText(C::kClass, 2), U("1"));
+    EXPECT_EQ(refused, 1);
+    in.PasteIntoList(GridBlock(C::kClass, 2, C::kClass, 3), QString(takes, u'9'));
+    EXPECT_EQ(in.caseList.GetText(C::kClass, 3), QString(takes, u'9'));
+    EXPECT_EQ(refused, 1);
+
+    // A title text its field cannot hold is named and never stored; the stored one stays.
+    in.PasteIntoList(GridBlock(C::kUseDistrict, 4), U("住宅"));
+    MsgBoxResponder r;
+    r.answer(vbOK, U("「用途区域」は、255文字以内で入力して下さい。（256文字入力されています）"));
+    in.PasteIntoList(GridBlock(C::kUseDistrict, 4), QString(256, u'x'));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(Stored(U("B"), 1, "タイトル", "用途区分"), U("住宅"));
 }
 
 TEST_F(BulkAreaFactorTest, InputTabWithoutCasesShowsNoneAndRefusesTheClassCopy) {

@@ -126,6 +126,31 @@ TEST_F(TextMasters, PublicStationsAreRebuiltFromTheStationsWithoutReadings) {
     EXPECT_EQ(texts(22).size(), 2);
 }
 
+// A reading longer than the kana field (100 characters) is neither stored nor put into the grid: the row keeps its
+// kana and its mark, and the end message names it.
+TEST_F(TextMasters, KanaFetchRefusesAReadingPastTheKanaField) {
+    GridModel grid;
+    grid.SetMaxCols(3);
+    grid.SetMaxRows(2);
+    grid.SetTypeMaxEditLen(GridBlock(3, -1), 200); // the field, not the column, is the tighter here
+    const QString longText(101, QChar(0x3042));
+    grid.SetText(2, 1, longText);
+    grid.SetText(3, 1, QStringLiteral("ナガイ"));
+    grid.SetText(2, 2, QStringLiteral("しながわ"));
+    for (int r = 1; r <= 2; ++r)
+        grid.SetText(1, r, QStringLiteral("1"));
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "選択した行のカナを取得します。");
+    answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みがカナの長さ（100文字まで）を超えるため、"
+                         "カナを変えていません（印を残しています）。");
+    EXPECT_EQ(FetchMarkedKana(14, grid), 1);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(grid.GetText(3, 1), "ナガイ");
+    EXPECT_EQ(grid.GetText(1, 1), "1");
+    EXPECT_EQ(grid.GetText(3, 2), "シナガワ");
+    EXPECT_EQ(texts(14), QStringList{QStringLiteral("しながわ|シナガワ")});
+}
+
 TEST_F(TextMasters, KanaFetchWritesTheReadingsOfTheMarkedRows) {
     GridModel grid;
     grid.SetMaxCols(3);

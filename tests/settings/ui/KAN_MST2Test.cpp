@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "controls/InputLimit.h"
@@ -228,6 +229,17 @@ TEST_F(TextMasterScreen, BackupStagesTheMarkedMastersAfterSavingThePendingEntry)
     EXPECT_TRUE(answers.allAnswered());
 }
 
+// A reading typed, converted and confirmed through the input method.
+static void typeConverted(QWidget *box, const QString &reading, const QString &text) {
+    QInputMethodEvent typing(reading, {});
+    QApplication::sendEvent(box, &typing);
+    QInputMethodEvent converted(text, {});
+    QApplication::sendEvent(box, &converted);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+}
+
 TEST_F(TextMasterScreen, ReadingsOfConfirmedTextFollowTheMastersKanaWidth) {
     struct Case {
         int row;
@@ -237,19 +249,32 @@ TEST_F(TextMasterScreen, ReadingsOfConfirmedTextFollowTheMastersKanaWidth) {
         SCOPED_TRACE(c.row);
         KAN_MST2 screen;
         screen.Open(c.row);
-        QInputMethodEvent typing(QStringLiteral("ちゅうおう"), {});
-        QApplication::sendEvent(screen.ImText1(), &typing);
-        QInputMethodEvent converted(QStringLiteral("中央"), {});
-        QApplication::sendEvent(screen.ImText1(), &converted);
-        QInputMethodEvent commit;
-        commit.setCommitString(QStringLiteral("中央"));
-        QApplication::sendEvent(screen.ImText1(), &commit);
+        typeConverted(screen.ImText1(), QStringLiteral("ちゅうおう"), QStringLiteral("中央"));
         EXPECT_EQ(screen.ImText1()->text(), QStringLiteral("中央"));
         EXPECT_EQ(screen.ImText2()->text(), QString::fromUtf16(c.kana));
         screen.ImText2()->setText(QStringLiteral("x"));
         screen.ImText1()->clear();
         EXPECT_TRUE(screen.ImText2()->text().isEmpty());
     }
+}
+
+// A reading that would take the kana box past its 100 characters stays out with the note: the entry is stored with
+// the kana the box holds.
+TEST_F(TextMasterScreen, AReadingPastTheKanaBoxStaysOut) {
+    KAN_MST2 screen;
+    screen.Open(7); // master 014, half-width readings
+    screen.show();
+    const QString kana(98, QChar(u'ｱ'));
+    screen.ImText2()->setText(kana);
+    typeConverted(screen.ImText1(), QStringLiteral("ちゅうおう"), QStringLiteral("中央"));
+    EXPECT_EQ(screen.ImText1()->text(), QStringLiteral("中央"));
+    EXPECT_EQ(screen.ImText2()->text(), kana);
+    EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+              QStringLiteral("読みがカナの長さ（100文字まで）を超えるため、カナを入れていません。"));
+    test::PressEnter(screen.ImText1());
+    const std::vector<CaseTextEntry> entries = CaseTextEntries(14);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], (CaseTextEntry{QStringLiteral("中央"), kana}));
 }
 
 // The kana box takes what is typed in full-width katakana, as the input method switched to that mode gives it,

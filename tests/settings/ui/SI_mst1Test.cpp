@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -30,6 +31,18 @@ protected:
         TestEnv::SetUp();
         folders().gszLotMasterPath = path("MST_SI");
         QDir().mkpath(path("MST_SI"));
+    }
+    struct MarkedRow {
+        int row;
+        QString item, kana;
+    };
+    // Rows with their item and kana, marked for the kana fetch.
+    static void mark(GridModel *g, std::initializer_list<MarkedRow> rows) {
+        for (const MarkedRow &r : rows) {
+            g->SetText(2, r.row, r.item);
+            g->SetText(3, r.row, r.kana);
+            g->SetText(1, r.row, "1");
+        }
     }
     static void fill(int n, const QStringList &items) {
         QVector<ChoiceMasterRow> rows(kChoiceEditorRows);
@@ -115,6 +128,43 @@ TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {
     EXPECT_TRUE(answers.allAnswered());
 }
 
+// A reading longer than the kana column takes (master 12: 24 bytes) is never put in, whole or cut: typing the item
+// leaves the kana empty with a note, the fetch keeps the row's kana and its mark and says how many and why.
+TEST_F(ChoiceEditor, AReadingLongerThanTheKanaColumnIsRefusedAndNamed) {
+    const QString longItem = QStringLiteral("東京都立大学前"); // read in 14 full-width kana, 28 bytes
+    {
+        SI_mst1 dlg;
+        dlg.Open(12);
+        dlg.show();
+        QCoreApplication::processEvents(); // the window's own events first: its activation hides a tip
+        GridModel *g = dlg.vaSpread2()->grid();
+        QToolTip::hideText();
+        g->SetTextFromUser(2, 1, longItem);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(g->GetText(3, 1), "");
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
+                  "読みがカナの長さ（全角12文字（半角24文字）まで）を超えるため、カナを入れていません。");
+
+        mark(g, {{2, longItem, "トウキョウ"}, {3, "かき", ""}});
+        MsgBoxResponder answers;
+        answers.answer(vbOK, "選択した行のカナを取得します。");
+        answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みがカナの長さ（全角12文字（半角24文字）まで）を超える"
+                             "ため、カナを変えていません（印を残しています）。");
+        dlg.ToolClick("ID_所在ｶﾅ取得");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(g->GetText(3, 2), "トウキョウ");
+        EXPECT_EQ(g->GetText(1, 2), "1");
+        EXPECT_EQ(g->GetText(3, 3), "カキ");
+        EXPECT_EQ(g->GetText(1, 3), "0");
+        dlg.close();
+    }
+    const QVector<ChoiceMasterRow> rows = LoadChoiceMasterRows(12);
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[0].kana, "");
+    EXPECT_EQ(rows[1].kana, "トウキョウ");
+    EXPECT_EQ(rows[2].kana, "カキ");
+}
+
 // A place name gets the dictionary's reading; a text the dictionary cannot read keeps the reading it had, stays
 // marked and is not counted, through the save too; a missing dictionary is named once and changes nothing.
 TEST_F(ChoiceEditor, KanaFetchNeverBlanksAReading) {
@@ -123,12 +173,7 @@ TEST_F(ChoiceEditor, KanaFetchNeverBlanksAReading) {
     GridModel *g = dlg.vaSpread2()->grid();
     g->SetTextFromUser(2, 1, "千代田区丸の内");
     EXPECT_EQ(g->GetText(3, 1), "チヨダクマルノウチ");
-    g->SetText(2, 2, "龘町");
-    g->SetText(3, 2, "タツマチ");
-    g->SetText(2, 3, "霞ヶ関");
-    g->SetText(3, 3, "カスミ");
-    for (int row : {2, 3})
-        g->SetText(1, row, "1");
+    mark(g, {{2, "龘町", "タツマチ"}, {3, "霞ヶ関", "カスミ"}});
     MsgBoxResponder answers;
     answers.answer(vbOK, "選択した行のカナを取得します。");
     answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みを取得できなかったため");
