@@ -234,8 +234,8 @@ TEST_F(SI_Z01Test, CaseListHidesThePickListAndCostGridsTypeWithoutInputMethod) {
     f->close();
 }
 
-// The list beside the card shows the data list's leading columns (the secrecy mark before the case number); a
-// click on a row loads that case, saving the one shown.
+// After 抽出 the list beside the card shows what the data list found, in the data list's leading columns (the
+// secrecy mark before the case number); a click on a row loads that case, saving the one shown.
 TEST_F(SI_Z01Test, TheCaseListShowsTheDataListsColumnsAndAClickedRowLoadsItsCase) {
     const CaseKey other{U("北"), 2};
     store(kCase);
@@ -243,6 +243,7 @@ TEST_F(SI_Z01Test, TheCaseListShowsTheDataListsColumnsAndAClickedRowLoadsItsCase
     WithOpenDatabase(z01Path, [](Database &d) {
         d.Execute(U("UPDATE 造成１ SET 事例区分公開 = 9, 事例番号 = 'J2', 評価員 = '山田' WHERE 管理１ = '北'"));
     });
+    SetScreenCheck([](const QString &) { return true; });
     SI_Z01 *f = open({U("SI_MENU1")});
     f->resize(1280, 900);
     f->show();
@@ -251,11 +252,19 @@ TEST_F(SI_Z01Test, TheCaseListShowsTheDataListsColumnsAndAClickedRowLoadsItsCase
     test::TypeInto(in(f, "ImN_Z01_1", 0), U("1"));
     test::PressEnter(in(f, "ImN_Z01_1", 0));
     test::TypeInto(in(f, "ImT_Z01_1", 6), U("二丁目"));
-    f->ZpfSearchReDisp(true, U("1"));
-    f->ZpfSpdPaneCheck();
+    // 抽出: the data list calls every case up and hands its search over as it closes.
+    SetScreenOpener([f](const ScreenOpenRequest &r) {
+        if (r.screen == u"KAN_JireiIchiran") {
+            WriteIni(U("造成_検索"), U("検索方法"), QString(), U("1"));
+            f->ZpfSearchReDisp(false);
+        }
+        return true;
+    });
+    f->cardButton({U("CSCmdBtn_Z01_1"), 0})->click();
     QCoreApplication::processEvents();
     const GridModel &list = *f->listGrid();
     ASSERT_EQ(list.MaxRows(), 2);
+    EXPECT_TRUE(f->PanLeft->isVisible()) << "the list the data list left is shown";
     EXPECT_EQ(test::ShownListCells(list, 0),
               (QStringList{U("管　理"), U("番号"), U("事例区分"), U("事　例"), U("番号"), U("評価員名")}));
     const int row = FindCaseListRow(list, other);
