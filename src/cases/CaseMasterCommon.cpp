@@ -1,11 +1,15 @@
 #include "cases/CaseMasterCommon.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "cases/CardRestoreTools.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
+#include "cases/datalist/DataListState.h"
 #include "cases/datalist/LandTypeListing.h"
+#include "cases/datalist/ListSearch.h"
+#include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/KindSearches.h"
 #include "cases/select/AdoptedCases.h"
@@ -15,6 +19,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/GridTypes.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
@@ -175,20 +180,25 @@ namespace {
 
 using Search = void (*)(const GridModel &, GridModel &);
 using Layout = void (*)(GridModel &);
-struct ListKind {
+// A kind whose card lists its cases as the data list does (`lastShown` not 0) is laid out and filled by the data
+// list's own layout and searches, narrowed to its columns 2 to `lastShown`, and searched only in `modes`; the
+// others by the case search's list.
+struct CardListKind {
     const char16_t *name;
     Search search;
     Layout layout;
+    int lastShown = 0;
+    const char16_t *modes = nullptr;
 };
-constexpr ListKind kListKinds[] = {
-    {u"直接法", Jirei_Search_S01, Jirei_Layout_S01},
+constexpr CardListKind kListKinds[] = {
+    {u"直接法", nullptr, datalist::ZpfSetupSpd_S01, 8, u"0127"},
     {u"間接法", Jirei_Search_S02, Jirei_Layout_S02},
     {u"賃貸", Jirei_Search_S05, Jirei_Layout_S05},
-    {u"造成", Jirei_Search_Z01, Jirei_Layout_Z01},
+    {u"造成", nullptr, datalist::ZpfSetupSpd_Z01, 7, u"01237"},
 };
 
-const ListKind *listKind(const QString &kindName) {
-    for (const ListKind &k : kListKinds)
+const CardListKind *listKind(const QString &kindName) {
+    for (const CardListKind &k : kListKinds)
         if (kindName == QString::fromUtf16(k.name))
             return &k;
     return nullptr;
@@ -216,64 +226,98 @@ void fillByKey(const QString &kindName, const QString &path, const QString &keyT
     });
 }
 
-// The cases the lots of the work folder adopt: rental cases through their direct-method cases, direct-method
-// cases from 直管理/直番号 of SI_06.MDB, development cases from 管理/番号 of SI_07.MDB; no case of another kind.
-void fillAdopted(const QString &kindName, const QString &path, GridModel &grid) {
+// The rental cases the lots of the work folder adopt, through their direct-method cases.
+void fillAdoptedRentals(const QString &kindName, const QString &path, GridModel &grid) {
     grid.SetMaxRows(0);
-    if (kindName == u"賃貸") {
-        SelectCaseSource source{kindName, path, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
-                                Jirei_TableName(kindName, 3), Jirei_FillRow_S05};
-        Jirei_Kensaku_SaiyoJirei(source, grid);
-        return;
-    }
-    std::vector<CaseKey> adopted;
+    SelectCaseSource source{kindName, path, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
+                            Jirei_TableName(kindName, 3), Jirei_FillRow_S05};
+    Jirei_Kensaku_SaiyoJirei(source, grid);
+}
+
+// The cases the lots of the work folder adopt, written as the data list writes them: direct-method cases from
+// 直管理/直番号 of SI_06.MDB, development cases from 管理/番号 of SI_07.MDB. A file that is there but cannot be
+// read is named, not taken for one without adopted cases.
+void fillAdopted(const DataListState &state, GridModel &grid) {
+    grid.SetMaxRows(0);
+    const bool direct = state.kindName == u"直接法";
     QString unread;
-    if (kindName == u"直接法")
-        adopted = AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"),
-                                   QStringLiteral("直番号"), &unread);
-    else if (kindName == u"造成")
-        adopted = AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_07.MDB"), QStringLiteral("管理"),
-                                   QStringLiteral("番号"), &unread);
+    const std::vector<CaseKey> adopted =
+        direct ? AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"),
+                                  QStringLiteral("直番号"), &unread)
+               : AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_07.MDB"), QStringLiteral("管理"),
+                                  QStringLiteral("番号"), &unread);
     if (!unread.isEmpty()) {
         TellAdoptedUnread(unread, grid);
         return;
     }
-    if (adopted.empty() || !FileExists(path))
+    if (adopted.empty() || !FileExists(state.file))
         return;
     try {
-        WithOpenDatabase(path, [&](Database &db) {
-            CaseReader stored(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
-                              Jirei_TableName(kindName, 3));
+        WithOpenDatabase(state.file, [&](Database &db) {
+            CaseReader stored(db, state.header, state.values, state.codes);
+            std::vector<ListRowKey> keys;
             for (const CaseKey &key : adopted) {
                 stored.setKey(key);
-                if (FindCaseListRow(grid, key) > 0 || !stored.hasHeader())
-                    continue;
-                grid.SetMaxRows(grid.MaxRows() + 1);
-                Jirei_FillRow(kindName, grid, db, grid.MaxRows(), key.kanri1, key.kanri2);
+                if (stored.hasHeader() && std::find(keys.begin(), keys.end(), ToListKey(key)) == keys.end())
+                    keys.push_back(ToListKey(key));
             }
+            datalist::FillRows(state, db, grid, keys);
         });
     } catch (const DbError &e) {
-        TellAdoptedUnread(path + QStringLiteral("\n") + e.description, grid);
+        TellAdoptedUnread(state.file + QStringLiteral("\n") + e.description, grid);
+    }
+}
+
+// The list of a kind that lists as the data list does, by the data list's own searches. A mode the kind does not
+// search in leaves the list as it was.
+void fillAsDataList(const CardListKind &kind, const QString &path, const QString &mode, const QString &keyText,
+                    const GridModel &conditions, GridModel &grid) {
+    if (mode.size() != 1 || !QStringView(kind.modes).contains(mode.front()))
+        return;
+    DataListState state;
+    state.pu_ReDisp_Ini(path, QString::fromUtf16(kind.name));
+    if (mode == u"0" || mode == u"1") {
+        datalist::KanriBangou_Kensaku(state, keyText, grid, false, 0);
+    } else if (mode == u"2") {
+        grid.SetMaxRows(0);
+        if (FileExists(path))
+            datalist::Jirei_Kensaku(state, conditions, grid);
+    } else if (mode == u"3") {
+        datalist::Jirei_Kensaku_Shubetu(state, grid);
+    } else {
+        fillAdopted(state, grid);
     }
 }
 
 } // namespace
 
+void NarrowCardCaseList(GridModel &grid, int lastShown) {
+    grid.SetColWidth(2, 16); // the data list gives it 18
+    for (int col = 1; col <= grid.MaxCols(); ++col)
+        grid.SetColHidden(col, col < 2 || col > lastShown);
+    grid.SetLock(GridBlock(1, kGridAll, grid.MaxCols(), kGridAll), true);
+}
+
 void SetupCaseList(const QString &kindName, GridModel &grid) {
-    if (const ListKind *k = listKind(kindName))
+    if (const CardListKind *k = listKind(kindName)) {
         k->layout(grid);
+        if (k->lastShown > 0)
+            NarrowCardCaseList(grid, k->lastShown);
+    }
     grid.SetMaxRows(0);
 }
 
 bool FillCaseList(const QString &kindName, const QString &path, const QString &mode, const QString &keyText,
                   const GridModel &conditions, GridModel &grid) {
-    const ListKind *kind = listKind(kindName);
+    const CardListKind *kind = listKind(kindName);
     if (!kind)
         return false;
     const bool redraw = grid.ReDraw();
     grid.SetReDraw(false);
     bool done = true;
-    if (mode == u"0" || mode == u"1") {
+    if (kind->lastShown > 0) {
+        fillAsDataList(*kind, path, mode, keyText, conditions, grid);
+    } else if (mode == u"0" || mode == u"1") {
         fillByKey(kindName, path, keyText, grid);
     } else if (mode == u"5") {
         fillByKey(kindName, path, QString(), grid);
@@ -287,11 +331,14 @@ bool FillCaseList(const QString &kindName, const QString &path, const QString &m
         if (FileExists(path))
             kind->search(conditions, grid);
         engine = saved;
-    } else if (mode == u"3" && (kindName == u"賃貸" || kindName == u"造成")) {
+    } else if (mode == u"3" && kindName == u"賃貸") {
         // The land-type check of the case data list: the cases whose 土地の種別 this kind cannot take.
         datalist::LandTypeListing(path, kindName, grid);
     } else if (mode == u"7") {
-        fillAdopted(kindName, path, grid);
+        if (kindName == u"賃貸")
+            fillAdoptedRentals(kindName, path, grid);
+        else
+            grid.SetMaxRows(0);
     } else {
         done = false;
     }

@@ -80,13 +80,22 @@ bool LeaveForLoad(CaseCardSession &session, CardBuffer &card, bool typed, bool s
 
 // --- the case list beside the card ---
 
-// The list's layout for the kind (Jirei_Layout_* of the data list): "直接法", "間接法", "賃貸", "造成".
+// A card's case list on the data list's layout of its kind: column 2 16 characters wide (the data list gives it
+// 18), only columns 2 to `lastShown` shown, every column locked.
+void NarrowCardCaseList(GridModel &grid, int lastShown);
+
+// The list's layout for the kind: "直接法" and "造成" the data list's (ZpfSetupSpd_S01, 31 columns, columns 2 to 8
+// shown; ZpfSetupSpd_Z01, 32 columns, columns 2 to 7 shown; NarrowCardCaseList), "間接法" and "賃貸" the case
+// search's (Jirei_Layout_*).
 void SetupCaseList(const QString &kindName, GridModel &grid);
 
-// Fills the list by a list mode of the data list ("検索方法"): "0" and "1" the cases whose 管理１ equals `keyText`
-// (every case when it is empty) in 管理１, 管理２ order; "2" the extraction conditions of `conditions` (the
-// kind's condition grid); "3" the cases whose land-type code is not valid for the kind; "5" every case; "7"
-// the cases the lots of the work folder adopt. False for any other mode: the list stays as it was.
+// Fills the list by a list mode of the data list ("検索方法"). "直接法" and "造成" by the data list's own searches,
+// into its layout: "0" and "1" the cases whose 管理１ equals `keyText` (every case when it is empty) in 管理１,
+// 管理２ order (KanriBangou_Kensaku); "2" the extraction conditions of `conditions` (Jirei_Kensaku_S01/_Z01);
+// "3", for "造成" only, the cases whose land-type code is not valid for the kind (Jirei_Kensaku_Shubetu); "7"
+// the cases the lots of the work folder adopt. Any other mode leaves their list as it was. The other kinds
+// through the case search's rows: "0" and "1" as above, "2" the kind's condition grid, "3" (賃貸) the land
+// type, "5" every case, "7" the adopted cases; false for any other mode: the list stays as it was.
 bool FillCaseList(const QString &kindName, const QString &path, const QString &mode, const QString &keyText,
                   const GridModel &conditions, GridModel &grid);
 

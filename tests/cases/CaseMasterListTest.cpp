@@ -13,9 +13,17 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DevelopmentCaseDb.h"
+#include "support/CardCaseList.h"
 
 namespace doza {
 namespace {
+
+// What the shown columns of a card's list say of case B-1 after its header fields are set.
+struct ShownRowCase {
+    const char *kind;
+    const char *header; // sets the header fields of B-1
+    QStringList cells;  // the shown cells of B-1's row, columns 2 on
+};
 
 class CaseMasterListTest : public test::SelectFixture {
 protected:
@@ -60,8 +68,91 @@ protected:
         }
         return keys;
     }
+    void expectShownRow(const ShownRowCase &k) {
+        WithOpenDatabase(path, [&](Database &d) {
+            d.Execute(U(k.header));
+            const QString table = U(k.kind) + U("２");
+            for (const auto &[item, value] : {std::pair{4, 5}, std::pair{5, 3}})
+                d.Execute(U("UPDATE ") + table + U(" SET 値 = ? WHERE 管理１ = 'B' AND 管理２ = 1 AND 頁番号 = 1 AND 値番号 = ?"),
+                          {value, item});
+        });
+        for (const char *mode : {"0", "1", "2", "7"}) {
+            SCOPED_TRACE(mode);
+            GridModel conditions, grid;
+            SetupCaseList(U(k.kind), grid);
+            ASSERT_TRUE(FillCaseList(U(k.kind), path, U(mode), QString(), conditions, grid));
+            const int row = FindCaseListRow(grid, {U("B"), 1});
+            ASSERT_GT(row, 0);
+            EXPECT_EQ(test::ShownListCells(grid, row), k.cells);
+        }
+    }
     QString path;
 };
+
+// The lists beside the direct-method and development cards are the data list's, narrowed: every column locked,
+// the key column 16 characters wide and only the leading columns shown.
+TEST_F(CaseMasterListTest, TheDirectAndDevelopmentListsAreTheDataListsLeadingColumns) {
+    const struct {
+        const char *kind;
+        int columns;
+        QStringList shown;
+        std::vector<double> widths;
+    } kinds[] = {
+        {"直接法", 31, {U("管　理"), U("番号"), U("事例区分"), U("区分"), U("宅地"), U("番号1"), U("番号2")},
+         {16, 6, 4, 5, 10, 5, 5}},
+        {"造成", 32, {U("管　理"), U("番号"), U("事例区分"), U("事　例"), U("番号"), U("評価員名")},
+         {16, 6, 4, 16, 6, 4}},
+    };
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        GridModel grid;
+        SetupCaseList(U(k.kind), grid);
+        ASSERT_EQ(grid.MaxCols(), k.columns);
+        EXPECT_EQ(grid.MaxRows(), 0);
+        grid.SetMaxRows(2); // the rows a search adds are locked too
+        std::vector<double> widths;
+        for (int c = 1; c <= grid.MaxCols(); ++c) {
+            EXPECT_TRUE(grid.Lock(c, 2)) << c;
+            if (!grid.ColHidden(c)) {
+                EXPECT_EQ(c, int(widths.size()) + 2) << "only columns from 2 on, side by side";
+                widths.push_back(grid.ColWidth(c));
+            }
+        }
+        EXPECT_EQ(test::ShownListCells(grid, 0), k.shown);
+        EXPECT_EQ(widths, k.widths);
+    }
+}
+
+// Every search of the card writes its rows as the data list does, into the columns the list shows: the lot class
+// and lot number of a direct-method case, the secrecy mark, case number and appraiser of a development case.
+TEST_F(CaseMasterListTest, EverySearchWritesTheDirectMethodRowAsTheDataListDoes) {
+    prepare(U("直接法"), DirectCardKind(), U("SI_06.MDB"), "直管理", "直番号", CreateDb_SI_06);
+    expectShownRow({"直接法", "UPDATE 直接法１ SET 宅地区分 = 1, 宅地番号 = '中央', 評価員 = '山田' WHERE 管理１ = 'B'",
+                    {U("B"), U("1"), QString(), U("標準地"), U("中央"), U("5"), U("3")}});
+}
+
+TEST_F(CaseMasterListTest, EverySearchWritesTheDevelopmentRowAsTheDataListDoes) {
+    prepare(U("造成"), DevelopmentCardKind(), U("SI_07.MDB"), "管理", "番号", CreateDb_SI_07);
+    expectShownRow({"造成", "UPDATE 造成１ SET 事例区分公開 = 9, 事例番号 = 'J7', 評価員 = '山田' WHERE 管理１ = 'B'",
+                    {U("B"), U("1"), U("秘"), U("J7"), U("5"), U("山田")}});
+}
+
+// A mode these cards do not search in (the duplicate listings, an empty or unknown one) leaves the list as it was;
+// the land type is searched for development cases only.
+TEST_F(CaseMasterListTest, AModeTheCardDoesNotSearchInLeavesTheList) {
+    prepare(U("直接法"), DirectCardKind(), U("SI_06.MDB"), "直管理", "直番号", CreateDb_SI_06);
+    GridModel conditions, grid;
+    SetupCaseList(U("直接法"), grid);
+    ASSERT_TRUE(FillCaseList(U("直接法"), path, U("0"), U("A"), conditions, grid));
+    ASSERT_EQ(grid.MaxRows(), 2);
+    MsgBoxResponder boxes;
+    for (const char *mode : {"", "3", "4", "5", "6", "9", "01"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(FillCaseList(U("直接法"), path, U(mode), QString(), conditions, grid));
+        EXPECT_EQ(grid.MaxRows(), 2);
+    }
+    EXPECT_TRUE(boxes.calls().empty());
+}
 
 TEST_F(CaseMasterListTest, TheAdoptedCasesModeListsOnlyWhatTheLotsOfTheRegisterAdopt) {
     prepare(U("直接法"), DirectCardKind(), U("SI_06.MDB"), "直管理", "直番号", CreateDb_SI_06);

@@ -1,6 +1,7 @@
 #include "cases/transaction/TransactionCaseList.h"
 
 #include "cases/CaseCardSession.h"
+#include "cases/CaseMasterCommon.h"
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/TransactionSearch.h"
@@ -116,10 +117,7 @@ void fillByQuery(const QString &path, int mode, GridModel &grid) {
 
 void SetupTransactionCaseList(GridModel &grid) {
     datalist::ZpfSetupSpd_T01(grid);
-    grid.SetColWidth(2, 16); // the data list gives it 18
-    for (int col = 1; col <= grid.MaxCols(); ++col)
-        grid.SetColHidden(col, col < 2 || col > 7);
-    grid.SetLock(GridBlock(1, kGridAll, grid.MaxCols(), kGridAll), true);
+    NarrowCardCaseList(grid, 7);
 }
 
 void KanriBangou_Kensaku(const QString &path, const QString &keyText, GridModel &grid) {

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "cases/CaseCardStore.h"
+#include "cases/CaseMasterCommon.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/calc/DevelopmentCalc.h"
 #include "cases/development/DevelopmentEntryRules.h"
@@ -28,6 +29,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/frmListBox.h"
+#include "support/CardCaseList.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
 #include "support/DialogToolCheck.h"
@@ -229,6 +231,51 @@ TEST_F(SI_Z01Test, CaseListHidesThePickListAndCostGridsTypeWithoutInputMethod) {
         EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled)) << g;
     }
     EXPECT_EQ(f->listOwner().index[1], 22);
+    f->close();
+}
+
+// After 抽出 the list beside the card shows what the data list found, in the data list's leading columns (the
+// secrecy mark before the case number); a click on a row loads that case, saving the one shown.
+TEST_F(SI_Z01Test, TheCaseListShowsTheDataListsColumnsAndAClickedRowLoadsItsCase) {
+    const CaseKey other{U("北"), 2};
+    store(kCase);
+    store(other);
+    WithOpenDatabase(z01Path, [](Database &d) {
+        d.Execute(U("UPDATE 造成１ SET 事例区分公開 = 9, 事例番号 = 'J2', 評価員 = '山田' WHERE 管理１ = '北'"));
+    });
+    SetScreenCheck([](const QString &) { return true; });
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->resize(1280, 900);
+    f->show();
+    QApplication::setActiveWindow(f);
+    test::TypeInto(in(f, "ImT_Z01_1", 0), kCase.kanri1);
+    test::TypeInto(in(f, "ImN_Z01_1", 0), U("1"));
+    test::PressEnter(in(f, "ImN_Z01_1", 0));
+    test::TypeInto(in(f, "ImT_Z01_1", 6), U("二丁目"));
+    // 抽出: the data list calls every case up and hands its search over as it closes.
+    SetScreenOpener([f](const ScreenOpenRequest &r) {
+        if (r.screen == u"KAN_JireiIchiran") {
+            WriteIni(U("造成_検索"), U("検索方法"), QString(), U("1"));
+            f->ZpfSearchReDisp(false);
+        }
+        return true;
+    });
+    f->cardButton({U("CSCmdBtn_Z01_1"), 0})->click();
+    QCoreApplication::processEvents();
+    const GridModel &list = *f->listGrid();
+    ASSERT_EQ(list.MaxRows(), 2);
+    EXPECT_TRUE(f->PanLeft->isVisible()) << "the list the data list left is shown";
+    EXPECT_EQ(test::ShownListCells(list, 0),
+              (QStringList{U("管　理"), U("番号"), U("事例区分"), U("事　例"), U("番号"), U("評価員名")}));
+    const int row = FindCaseListRow(list, other);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(test::ShownListCells(list, row), (QStringList{U("北"), U("2"), U("秘"), U("J2"), U("0"), U("山田")}));
+
+    test::ClickListCell(f->Spd, 5, row);
+    EXPECT_EQ(f->card().text("ImT_Z01_1", 0), U("北"));
+    EXPECT_EQ(f->card().number("ImN_Z01_1", 0), 2);
+    EXPECT_EQ(in(f, "ImT_Z01_1", 2)->text(), U("J2"));
+    EXPECT_EQ(stored(kCase).text("ImT_Z01_1", 6), U("二丁目")) << "the case shown before is saved";
     f->close();
 }
 

@@ -23,6 +23,7 @@
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemArrays.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/DefaultInfo.h"

@@ -90,11 +90,6 @@ void SI_Z01::buildCard() {
     buildButtons();
     buildCostGrids();
     Z01InitPanels(card());
-    // The list beside the card shows columns 2 to 7 of the data list's layout (which is row-select only).
-    GridModel &list = *listGrid();
-    for (int c = 1; c <= list.MaxCols(); ++c)
-        list.SetColHidden(c, c < 2 || c > 7);
-    list.SetColWidth(2, 16);
 }
 
 void SI_Z01::buildButtons() {

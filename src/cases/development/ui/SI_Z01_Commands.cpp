@@ -161,6 +161,8 @@ void SI_Z01::cardCommand(const CardAddress &b) {
                         card().text(kT1, 0), true},
                        true);
             reDisplay();
+            // What the data list handed over is listed by now: the pane shows it.
+            ZpfSpdPaneCheck();
         } else if (i == 1 || i == 2) {
             Z01_ClearGroup(card(), i == 1 ? Z01ClearGroup::StandardLot : Z01ClearGroup::BenchmarkLot, h);
         } else if (i == 5) {

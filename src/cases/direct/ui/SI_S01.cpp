@@ -106,18 +106,8 @@ constexpr CaseMasterMenu kMenuItems[] = {
     {kMenus[3], kDataMenu}, {nullptr, kBarCommands},
 };
 
-// The searches of this master: by management number, by the extraction sheet and the adopted cases. Any other
-// mode, none kept yet included, leaves the list as it was.
-bool fillCaseList(const QString &path, const QString &mode, const QString &keyText, const GridModel &conditions,
-                  GridModel &list) {
-    if (mode == u"0" || mode == u"1" || mode == u"2" || mode == u"7")
-        FillCaseList(QStringLiteral("直接法"), path, mode, keyText, conditions, list);
-    return true;
-}
-
 constexpr CaseMasterLayout kMaster{
-    &kCaseKindS01, "収益還元マスタ（直接法）", kSections, kTools, {}, true, false, {}, "SSPanel", kMenuItems, nullptr,
-    fillCaseList};
+    &kCaseKindS01, "収益還元マスタ（直接法）", kSections, kTools, {}, true, false, {}, "SSPanel", kMenuItems};
 
 // The lot the income-approach screen shows (its remembered key in the title's municipality).
 LotKey incomeScreenLot() {
