@@ -1,6 +1,7 @@
 // Every screen the menus reach, opened offscreen in a 1280×1024 main window on a work file with lots and
 // cases: no control may be cut off by its parent or cover a sibling, and no caption or grid heading may be
 // cut (the rules are in support/LayoutCheck.h).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
@@ -782,6 +783,45 @@ TEST_F(ScreenLayout, GridsSwitchTheirInputMethodAsTheirScreensSay) {
             check();
             EXPECT_TRUE(checked) << rule.screen;
         });
+    }
+}
+
+// The Tokyo list screens in the main window of a 1024×768 screen: every input lies whole inside the window's
+// work area, and the price list's grid, moved to its last column, shows that cell there.
+TEST_F(ScreenLayout, TokyoListScreensKeepTheirInputsInsideA1024x768Window) {
+    for (const char *name : {"SI_OPT_13_CHITEN", "SI_OPT_13_INPUT", "SI_OPT_13_OUTPUT"}) {
+        visit(U(name), [&] {
+            openScreen(U(name));
+            QWidget *form = FindLoadedForm(U(name));
+            ASSERT_NE(form, nullptr) << name;
+            QCoreApplication::processEvents();
+            QWidget *area = m_main->mdiArea()->viewport();
+            const auto inside = [&](const QWidget *w, const QRect &r) {
+                return area->rect().contains(QRect(w->mapTo(area, r.topLeft()), r.size()));
+            };
+            for (const QWidget *w : form->findChildren<QWidget *>()) {
+                if (!w->isVisible() || !(qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w) ||
+                                         qobject_cast<const SpreadWidget *>(w)))
+                    continue;
+                bool folded = false; // in a closed splitter pane
+                for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
+                    folded = folded || p->height() == 0;
+                if (folded)
+                    continue;
+                EXPECT_TRUE(inside(w, w->rect())) << name << " " << test::WidgetPath(form, w).toStdString();
+            }
+            if (U(name) != U("SI_OPT_13_CHITEN"))
+                return;
+            auto *view = form->findChild<SpreadWidget *>(U("vaSpread1_0"));
+            ASSERT_NE(view, nullptr);
+            GridModel *g = view->grid();
+            g->SetMaxRows(std::max(g->MaxRows(), 1));
+            g->SetActiveCell(g->MaxCols(), 1);
+            QCoreApplication::processEvents();
+            const QRect cell = view->visualRect(view->currentIndex());
+            EXPECT_TRUE(view->viewport()->rect().contains(cell));
+            EXPECT_TRUE(inside(view->viewport(), cell));
+        }, QSize(1024, 768));
     }
 }
 

@@ -127,15 +127,21 @@ void SI_OPT_13_CHITEN::build() {
 QWidget *SI_OPT_13_CHITEN::buildTitlePanel() {
     SSTitlePanel = new QFrame(this);
     SSTitlePanel->setObjectName(QStringLiteral("SSTitlePanel"));
-    TitleRow title(SSTitlePanel, ImText1, ImNumber1);
-    QHBoxLayout *row = title.row();
+    // The heading stands above the title fields: beside them the row is wider than a 1024-pixel screen.
+    auto *lines = new QVBoxLayout(SSTitlePanel);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
     auto *heading = new QLabel(U("② 鑑定価格一覧表"), SSTitlePanel);
     QFont big = heading->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     heading->setFont(big);
-    row->addWidget(heading);
-    row->addSpacing(24);
+    heading->setContentsMargins(9, 6, 9, 0);
+    lines->addWidget(heading);
+    auto *fields = new QWidget(SSTitlePanel);
+    lines->addWidget(fields);
+    TitleRow title(fields, ImText1, ImNumber1);
+    QHBoxLayout *row = title.row();
     title.createBoxes(true);
     ImText1[0]->setToolTip(QStringLiteral(u"評価員名"));
     title.addPriceDate();

@@ -2,6 +2,7 @@
 // buttons with their tick check and PDF file, the kept options and the deletion of the point table.
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/tokyo/pricelist/PointPriceList.h"
 #include "handover/tokyo/ui/SI_OPT_13_CHITEN.h"
 #include "reports/ui/PrinterOpt.h"
@@ -482,6 +484,44 @@ TEST_F(SI_OPT_13_CHITENTest, NothingIsCutOrOverlappedAtTheScreenSize) {
     QCoreApplication::processEvents();
     for (const test::LayoutIssue &issue : test::CheckLayout(s))
         ADD_FAILURE() << issue.describe().toStdString();
+    s->close();
+}
+
+// In the window a 1024×768 screen leaves, the title, options and buttons stand whole inside the screen, and
+// moving Right along a row to 評価の有無 keeps the active cell in sight.
+TEST_F(SI_OPT_13_CHITENTest, OnA1024ScreenEveryInputIsWholeAndRightReachesTheLastColumn) {
+    makeTitle();
+    makePoints({{101, "千代田", 1, 1}, {101, "千代田", 1, 2}});
+    SI_OPT_13_CHITEN *s = open();
+    const QSize room(1000, 680);
+    EXPECT_LE(s->minimumSizeHint().width(), room.width());
+    s->showNormal();
+    s->resize(room);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s->size(), room);
+    for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
+    for (const QLineEdit *box : s->findChildren<QLineEdit *>()) {
+        const QRect r(box->mapTo(s, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(s->rect().contains(r)) << box->objectName().toStdString();
+    }
+
+    SpreadWidget *view = s->vaSpread1;
+    GridModel &g = s->list();
+    QApplication::setActiveWindow(s);
+    view->setFocus();
+    g.SetActiveCell(2, 1);
+    QCoreApplication::processEvents();
+    while (g.ActiveCol() < g.MaxCols()) {
+        const int before = g.ActiveCol();
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(view, &right);
+        QCoreApplication::processEvents();
+        ASSERT_GT(g.ActiveCol(), before);
+        const QRect cell = view->visualRect(view->currentIndex());
+        EXPECT_TRUE(view->viewport()->rect().contains(cell)) << "column " << g.ActiveCol();
+    }
+    EXPECT_EQ(g.GetText(g.ActiveCol(), 0), U("評価の有無"));
     s->close();
 }
 
