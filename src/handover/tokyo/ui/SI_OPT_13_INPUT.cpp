@@ -429,6 +429,8 @@ SI_OPT_13_INPUT_MSG::SI_OPT_13_INPUT_MSG(QWidget *parent) : QDialog(parent) {
     h->addStretch(1);
     h->addWidget(cmdOK);
     v->addLayout(h);
+    // A fixed dialog: the window manager offers no resizing or maximising, nor a grip strip under the OK row.
+    v->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     const QString kept = ReadIni(kNoticeSection, QStringLiteral("Chk"), workIni());
     if (!kept.isEmpty())

@@ -101,6 +101,22 @@ TEST_F(SI_OPT_13_INPUTTest, TheNoticeComesUntilItIsTickedAwayAndAgainAfterAResto
     EXPECT_EQ(menuShown, 4);
 }
 
+// The notice is a fixed dialog: its size is the one its texts and the OK row need, and it cannot be resized,
+// minimised or maximised.
+TEST_F(SI_OPT_13_INPUTTest, TheNoticeIsAFixedDialogOfItsTextsSize) {
+    SI_OPT_13_INPUT_MSG notice;
+    notice.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice.minimumSize(), notice.maximumSize());
+    EXPECT_EQ(notice.size(), notice.sizeHint());
+    const QRect ok(notice.cmdOK->mapTo(&notice, QPoint(0, 0)), notice.cmdOK->size());
+    EXPECT_TRUE(notice.rect().contains(ok));
+    const Qt::WindowFlags flags = notice.windowFlags();
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    notice.close();
+}
+
 // The display filter, and the options kept between openings (the memo option is not).
 TEST_F(SI_OPT_13_INPUTTest, TheFilterShowsTheDistributedColumnsAndTheOptionsComeBack) {
     SI_OPT_13_INPUT *s = openQuietly();
