@@ -7,12 +7,12 @@
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
 #include "cases/datalist/DataListState.h"
-#include "cases/datalist/LandTypeListing.h"
 #include "cases/datalist/ListSearch.h"
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/KindSearches.h"
 #include "cases/select/AdoptedCases.h"
+#include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
@@ -193,7 +193,7 @@ struct CardListKind {
 constexpr CardListKind kListKinds[] = {
     {u"直接法", nullptr, datalist::ZpfSetupSpd_S01, 8, u"0127"},
     {u"間接法", Jirei_Search_S02, Jirei_Layout_S02},
-    {u"賃貸", Jirei_Search_S05, Jirei_Layout_S05},
+    {u"賃貸", nullptr, datalist::ZpfSetupSpd_S05, 7, u"012357"},
     {u"造成", nullptr, datalist::ZpfSetupSpd_Z01, 7, u"01237"},
 };
 
@@ -226,26 +226,22 @@ void fillByKey(const QString &kindName, const QString &path, const QString &keyT
     });
 }
 
-// The rental cases the lots of the work folder adopt, through their direct-method cases.
-void fillAdoptedRentals(const QString &kindName, const QString &path, GridModel &grid) {
-    grid.SetMaxRows(0);
-    SelectCaseSource source{kindName, path, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
-                            Jirei_TableName(kindName, 3), Jirei_FillRow_S05};
-    Jirei_Kensaku_SaiyoJirei(source, grid);
-}
-
 // The cases the lots of the work folder adopt, written as the data list writes them: direct-method cases from
-// 直管理/直番号 of SI_06.MDB, development cases from 管理/番号 of SI_07.MDB. A file that is there but cannot be
-// read is named, not taken for one without adopted cases.
+// 直管理/直番号 of SI_06.MDB, development cases from 管理/番号 of SI_07.MDB, rental cases through the direct-method
+// cases adopted. A file that is there but cannot be read is named, not taken for one without adopted cases.
 void fillAdopted(const DataListState &state, GridModel &grid) {
     grid.SetMaxRows(0);
-    const bool direct = state.kindName == u"直接法";
+    const QString folder = LotWorkFolder();
     QString unread;
-    const std::vector<CaseKey> adopted =
-        direct ? AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"),
-                                  QStringLiteral("直番号"), &unread)
-               : AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_07.MDB"), QStringLiteral("管理"),
-                                  QStringLiteral("番号"), &unread);
+    std::vector<CaseKey> adopted;
+    if (state.kindName == u"直接法")
+        adopted = AdoptedSlotCases(folder, QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"),
+                                   QStringLiteral("直番号"), &unread);
+    else if (state.kindName == u"造成")
+        adopted = AdoptedSlotCases(folder, QStringLiteral("SI_07.MDB"), QStringLiteral("管理"),
+                                   QStringLiteral("番号"), &unread);
+    else
+        adopted = AdoptedRentalCases(folder, JireiDB_Path(QStringLiteral("S01.MDB")), true, &unread);
     if (!unread.isEmpty()) {
         TellAdoptedUnread(unread, grid);
         return;
@@ -278,6 +274,9 @@ void fillAsDataList(const CardListKind &kind, const QString &path, const QString
     state.pu_ReDisp_Ini(path, QString::fromUtf16(kind.name));
     if (mode == u"0" || mode == u"1") {
         datalist::KanriBangou_Kensaku(state, keyText, grid, false, 0);
+    } else if (mode == u"5") {
+        // What the data list's call-up of the cases sharing a location lists.
+        datalist::KanriBangou_Kensaku(state, QString(), grid, false, 2);
     } else if (mode == u"2") {
         grid.SetMaxRows(0);
         if (FileExists(path))
@@ -331,14 +330,8 @@ bool FillCaseList(const QString &kindName, const QString &path, const QString &m
         if (FileExists(path))
             kind->search(conditions, grid);
         engine = saved;
-    } else if (mode == u"3" && kindName == u"賃貸") {
-        // The land-type check of the case data list: the cases whose 土地の種別 this kind cannot take.
-        datalist::LandTypeListing(path, kindName, grid);
     } else if (mode == u"7") {
-        if (kindName == u"賃貸")
-            fillAdoptedRentals(kindName, path, grid);
-        else
-            grid.SetMaxRows(0);
+        grid.SetMaxRows(0);
     } else {
         done = false;
     }

@@ -84,18 +84,19 @@ bool LeaveForLoad(CaseCardSession &session, CardBuffer &card, bool typed, bool s
 // 18), only columns 2 to `lastShown` shown, every column locked.
 void NarrowCardCaseList(GridModel &grid, int lastShown);
 
-// The list's layout for the kind: "直接法" and "造成" the data list's (ZpfSetupSpd_S01, 31 columns, columns 2 to 8
-// shown; ZpfSetupSpd_Z01, 32 columns, columns 2 to 7 shown; NarrowCardCaseList), "間接法" and "賃貸" the case
-// search's (Jirei_Layout_*).
+// The list's layout for the kind: "直接法", "賃貸" and "造成" the data list's (ZpfSetupSpd_S01, 31 columns, columns 2
+// to 8 shown; ZpfSetupSpd_S05, 47 columns, and ZpfSetupSpd_Z01, 32 columns, columns 2 to 7 shown;
+// NarrowCardCaseList), "間接法" the case search's (Jirei_Layout_S02).
 void SetupCaseList(const QString &kindName, GridModel &grid);
 
-// Fills the list by a list mode of the data list ("検索方法"). "直接法" and "造成" by the data list's own searches,
-// into its layout: "0" and "1" the cases whose 管理１ equals `keyText` (every case when it is empty) in 管理１,
-// 管理２ order (KanriBangou_Kensaku); "2" the extraction conditions of `conditions` (Jirei_Kensaku_S01/_Z01);
-// "3", for "造成" only, the cases whose land-type code is not valid for the kind (Jirei_Kensaku_Shubetu); "7"
-// the cases the lots of the work folder adopt. Any other mode leaves their list as it was. The other kinds
-// through the case search's rows: "0" and "1" as above, "2" the kind's condition grid, "3" (賃貸) the land
-// type, "5" every case, "7" the adopted cases; false for any other mode: the list stays as it was.
+// Fills the list by a list mode of the data list ("検索方法"). "直接法", "賃貸" and "造成" by the data list's own
+// searches, into its layout: "0" and "1" the cases whose 管理１ equals `keyText` (every case when it is empty) in
+// 管理１, 管理２ order (KanriBangou_Kensaku); "2" the extraction conditions of `conditions` (Jirei_Kensaku_S01/_S05/
+// _Z01); "3", for "賃貸" and "造成", the cases whose land-type code is not valid for the kind
+// (Jirei_Kensaku_Shubetu); "5", for "賃貸" only, the cases that share their location with another (the call-up
+// with an empty condition and duplicate mode 2); "7" the cases the lots of the work folder adopt. Any other mode
+// leaves their list as it was. "間接法" through the case search's rows: "0" and "1" as above, "2" the kind's
+// condition grid, "5" every case, "7" none; false for any other mode: the list stays as it was.
 bool FillCaseList(const QString &kindName, const QString &path, const QString &mode, const QString &keyText,
                   const GridModel &conditions, GridModel &grid);
 

@@ -3,16 +3,22 @@
 
 #include <QFile>
 #include <functional>
+#include <tuple>
 
 #include "cases/CaseMasterCommon.h"
+#include "cases/CaseTableNames.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/DirectCard.h"
+#include "cases/RentalCard.h"
 #include "cases/select/SelectFixture.h"
 #include "common/CaseDbLocation.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DevelopmentCaseDb.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/RentalCaseDb.h"
 #include "support/CardCaseList.h"
 
 namespace doza {
@@ -57,6 +63,41 @@ protected:
             d.Execute(sql, {U("L9"), U("A"), 2});
         });
     }
+    // Rental cases and B-1; the lot L1 of the register adopts the direct-method case D-1, whose first
+    // rental slot holds B-1; the lot L9, which the register does not hold, adopts D-2, which holds A-2.
+    void prepareRental() {
+        path = JireiDB_Path(QStringLiteral("S05.MDB"));
+        QDir().mkpath(QFileInfo(path).path());
+        {
+            Database db;
+            Create_ChintaiDB(QStringLiteral("SI_S05"), 0, path, db);
+        }
+        for (const CaseKey &key : {CaseKey{U("A"), 1}, CaseKey{U("A"), 2}, CaseKey{U("B"), 1}}) {
+            CardBuffer card;
+            ClearRentalCard(card);
+            ASSERT_EQ(SaveCaseCard(path, RentalCardKind(), key, card), CaseSaveResult::Saved);
+        }
+        makeRegister({"L1"});
+        const QString direct = JireiDB_Path(QStringLiteral("S01.MDB"));
+        {
+            Database db;
+            Create_ShuekiDB(QStringLiteral("SI_S01"), direct, db);
+            CreateDb_SI_06(1, work(U("SI_06.MDB")), db);
+        }
+        WithOpenDatabase(direct, [](Database &d) {
+            for (const auto &[number, rental, rentalNo] : {std::tuple{1, "B", 1}, std::tuple{2, "A", 2}}) {
+                d.Execute(U("INSERT INTO 直接法１ (管理１, 管理２, ㎡管理番号１) VALUES ('D', ?, ?)"), {number, U(rental)});
+                d.Execute(U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('D', ?, 2, 0, ?)"),
+                          {number, rentalNo});
+            }
+        });
+        WithOpenDatabase(work(U("SI_06.MDB")), [](Database &d) {
+            const QString sql = U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, "
+                                  "標準宅地番号２, 直管理, 直番号) VALUES (12, '東町', ?, 0, 0, 'D', ?)");
+            d.Execute(sql, {U("L1"), 1});
+            d.Execute(sql, {U("L9"), 2});
+        });
+    }
     QStringList listed(const QString &kindName, const QString &mode) {
         GridModel conditions, grid;
         SetupCaseList(kindName, grid);
@@ -71,7 +112,7 @@ protected:
     void expectShownRow(const ShownRowCase &k) {
         WithOpenDatabase(path, [&](Database &d) {
             d.Execute(U(k.header));
-            const QString table = U(k.kind) + U("２");
+            const QString table = Jirei_TableName(U(k.kind), 2);
             for (const auto &[item, value] : {std::pair{4, 5}, std::pair{5, 3}})
                 d.Execute(U("UPDATE ") + table + U(" SET 値 = ? WHERE 管理１ = 'B' AND 管理２ = 1 AND 頁番号 = 1 AND 値番号 = ?"),
                           {value, item});
@@ -89,9 +130,9 @@ protected:
     QString path;
 };
 
-// The lists beside the direct-method and development cards are the data list's, narrowed: every column locked,
-// the key column 16 characters wide and only the leading columns shown.
-TEST_F(CaseMasterListTest, TheDirectAndDevelopmentListsAreTheDataListsLeadingColumns) {
+// The lists beside the direct-method, rental and development cards are the data list's, narrowed: every column
+// locked, the key column 16 characters wide and only the leading columns shown.
+TEST_F(CaseMasterListTest, TheCardListsAreTheDataListsLeadingColumns) {
     const struct {
         const char *kind;
         int columns;
@@ -100,6 +141,8 @@ TEST_F(CaseMasterListTest, TheDirectAndDevelopmentListsAreTheDataListsLeadingCol
     } kinds[] = {
         {"直接法", 31, {U("管　理"), U("番号"), U("事例区分"), U("区分"), U("宅地"), U("番号1"), U("番号2")},
          {16, 6, 4, 5, 10, 5, 5}},
+        {"賃貸", 47, {U("管　理"), U("番号"), U("事例区分"), U("事　例"), U("番号"), U("評価員名")},
+         {16, 6, 4, 16, 6, 4}},
         {"造成", 32, {U("管　理"), U("番号"), U("事例区分"), U("事　例"), U("番号"), U("評価員名")},
          {16, 6, 4, 16, 6, 4}},
     };
@@ -131,6 +174,12 @@ TEST_F(CaseMasterListTest, EverySearchWritesTheDirectMethodRowAsTheDataListDoes)
                     {U("B"), U("1"), QString(), U("標準地"), U("中央"), U("5"), U("3")}});
 }
 
+TEST_F(CaseMasterListTest, EverySearchWritesTheRentalRowAsTheDataListDoes) {
+    prepareRental();
+    expectShownRow({"賃貸", "UPDATE 賃貸事例１ SET 事例区分公開 = 1, 事例番号 = 'R7', 評価員 = '佐藤' WHERE 管理１ = 'B'",
+                    {U("B"), U("1"), U("Ｑ"), U("R7"), U("5"), U("佐藤")}});
+}
+
 TEST_F(CaseMasterListTest, EverySearchWritesTheDevelopmentRowAsTheDataListDoes) {
     prepare(U("造成"), DevelopmentCardKind(), U("SI_07.MDB"), "管理", "番号", CreateDb_SI_07);
     expectShownRow({"造成", "UPDATE 造成１ SET 事例区分公開 = 9, 事例番号 = 'J7', 評価員 = '山田' WHERE 管理１ = 'B'",
@@ -158,6 +207,35 @@ TEST_F(CaseMasterListTest, TheAdoptedCasesModeListsOnlyWhatTheLotsOfTheRegisterA
     prepare(U("直接法"), DirectCardKind(), U("SI_06.MDB"), "直管理", "直番号", CreateDb_SI_06);
     EXPECT_EQ(listed(U("直接法"), U("7")), QStringList{U("B-1")});
     EXPECT_EQ(listed(U("直接法"), U("0")), (QStringList{U("A-1"), U("A-2"), U("B-1")}));
+}
+
+// The rental card's own modes: the land type, the cases sharing a location (what the data list's call-up of them
+// leaves), the cases adopted through the direct-method cases of the lots; the duplicate listings the kind does
+// not offer, and an empty or unknown mode, leave the list as it was.
+TEST_F(CaseMasterListTest, TheRentalCardListsByLandTypeSharedLocationAndAdoption) {
+    prepareRental();
+    WithOpenDatabase(path, [](Database &d) {
+        d.Execute(U("UPDATE 賃貸事例１ SET 土地の種別 = '住宅地', 所在地番 = '一丁目' WHERE 管理２ = 1"));
+        d.Execute(U("UPDATE 賃貸事例１ SET 所在地番 = '二丁目' WHERE 管理２ = 2"));
+        const QString code = U("UPDATE 賃貸事例３ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = 12");
+        d.Execute(code, {12, U("A"), 1}); // old
+        d.Execute(code, {2, U("B"), 1});  // a code the kind takes
+    });
+    MsgBoxResponder boxes;
+    EXPECT_EQ(listed(U("賃貸"), U("3")), QStringList{U("A-1")});
+    EXPECT_EQ(listed(U("賃貸"), U("5")), (QStringList{U("A-1"), U("B-1")}));
+    EXPECT_EQ(listed(U("賃貸"), U("7")), QStringList{U("B-1")});
+    EXPECT_EQ(listed(U("賃貸"), U("1")), (QStringList{U("A-1"), U("A-2"), U("B-1")}));
+    GridModel conditions, grid;
+    SetupCaseList(U("賃貸"), grid);
+    ASSERT_TRUE(FillCaseList(U("賃貸"), path, U("0"), U("A"), conditions, grid));
+    ASSERT_EQ(grid.MaxRows(), 2);
+    for (const char *mode : {"", "4", "6", "9", "01"}) {
+        SCOPED_TRACE(mode);
+        EXPECT_TRUE(FillCaseList(U("賃貸"), path, U(mode), QString(), conditions, grid));
+        EXPECT_EQ(grid.MaxRows(), 2);
+    }
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(CaseMasterListTest, TheDevelopmentCardListsTheCasesTheCostApproachAdopts) {

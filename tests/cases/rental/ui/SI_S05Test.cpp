@@ -23,9 +23,11 @@
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseMapCallers.h"
 #include "maps/MapCaller.h"
+#include "support/CardCaseList.h"
 #include "support/MapHandBack.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
@@ -393,6 +395,58 @@ TEST_F(SI_S05Test, MasterEditReturnsToTheDirectCardOnItsCase) {
     EXPECT_EQ(opened[0].args, (QVariantList{U("SI_06"), true}));
     EXPECT_EQ(menuShown, 0);
     EXPECT_TRUE(caseMasterContext().goSI_S05.isNull());
+}
+
+// After 抽出 the list beside the card shows what the data list left (here its call-up of the cases sharing a
+// location), in the data list's leading columns; a click on a row loads that case, saving the one shown.
+TEST_F(SI_S05Test, TheCaseListShowsTheDataListsColumnsAndAClickedRowLoadsItsCase) {
+    QDir().mkpath(QFileInfo(path).path());
+    {
+        Database db;
+        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, path, db);
+    }
+    for (const auto &[key, place, number] : {std::tuple{CaseKey{U("西"), 3}, "一丁目", "R3"},
+                                             std::tuple{CaseKey{U("西"), 4}, "一丁目", "R4"},
+                                             std::tuple{CaseKey{U("北"), 1}, "二丁目", "R1"}}) {
+        CardBuffer c;
+        ClearRentalCard(c);
+        c.setText(T1, 8, U(place));
+        c.setText(T1, 2, U(number));
+        c.setText(T1, 3, U("山田"));
+        ASSERT_EQ(SaveCaseCard(path, RentalCardKind(), key, c), CaseSaveResult::Saved);
+    }
+    WithOpenDatabase(path, [](Database &d) { d.Execute(U("UPDATE 賃貸事例１ SET 事例区分公開 = 9 WHERE 管理２ = 4")); });
+    SetScreenCheck([](const QString &) { return true; });
+    ScreenKeys(QStringLiteral("SI_S05")) = {{U("管理１"), U("西")}, {U("管理２"), 3.0}};
+    SI_S05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QCoreApplication::processEvents();
+    test::TypeInto(in(f, T1, 10), U("コーポ東"));
+    SetScreenOpener([f](const ScreenOpenRequest &r) {
+        if (r.screen == u"KAN_JireiIchiran") {
+            WriteIni(U("賃貸_検索"), U("検索方法"), QString(), U("5"));
+            f->ZpfSearchReDisp(false);
+        }
+        return true;
+    });
+    f->pageButton(QStringLiteral("CSCmdBtn_S05_1"), 0)->click();
+    QCoreApplication::processEvents();
+    const GridModel &list = *f->listGrid();
+    ASSERT_EQ(list.MaxRows(), 2);
+    EXPECT_TRUE(f->PanLeft->isVisible()) << "the list the data list left is shown";
+    EXPECT_EQ(test::ShownListCells(list, 0),
+              (QStringList{U("管　理"), U("番号"), U("事例区分"), U("事　例"), U("番号"), U("評価員名")}));
+    const int row = FindCaseListRow(list, {U("西"), 4});
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(test::ShownListCells(list, row), (QStringList{U("西"), U("4"), U("秘"), U("R4"), U("0"), U("山田")}));
+
+    test::ClickListCell(f->Spd, 5, row);
+    EXPECT_EQ(f->card().number(N1, 0), 4);
+    EXPECT_EQ(in(f, T1, 2)->text(), U("R4"));
+    EXPECT_EQ(storedText(U("ビルアパート名"), {U("西"), 3}), U("コーポ東")) << "the case shown before is saved";
+    f->close();
 }
 
 TEST_F(SI_S05Test, PanesComeBackAfterReopening) {
