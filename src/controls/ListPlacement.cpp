@@ -198,14 +198,8 @@ public:
     QList<QRect> near(const QSize &size) const {
         QList<QRect> places;
         const QRect &a = m_r.anchor;
-        if (const QRect r = asked(size); !r.intersects(a)) {
+        if (const QRect r = clearOfAnchor(asked(size)); !r.isNull())
             places << r;
-        } else {
-            const bool below = r.center().y() >= a.center().y();
-            const QRect clear = onScreen(QPoint(r.x(), below ? a.bottom() + 1 : a.top() - size.height()), size);
-            if (!clear.intersects(a))
-                places << clear;
-        }
         const auto offer = [&](QPoint topLeft) {
             const QRect r = onScreen(topLeft, size);
             if (!r.intersects(a) && m_r.screen.contains(r) && isNear(r))
@@ -242,7 +236,23 @@ public:
     // Where the rules put it, on the screen whole.
     QRect asked(const QSize &size) const { return onScreen(m_r.asked.topLeft(), size); }
 
+    // Where the placing rules put it (where it was asked for unless told), clear of its input; null where that
+    // cannot be.
+    QRect ruled(const QSize &size) const {
+        return clearOfAnchor(m_r.ruled.isNull() ? asked(size) : onScreen(m_r.ruled.topLeft(), size));
+    }
+
 private:
+    // A place moved up or down just clear of the input where it reaches it; null where that cannot be.
+    QRect clearOfAnchor(const QRect &r) const {
+        const QRect &a = m_r.anchor;
+        if (!r.intersects(a))
+            return r;
+        const bool below = r.center().y() >= a.center().y();
+        const QRect clear = onScreen(QPoint(r.x(), below ? a.bottom() + 1 : a.top() - r.height()), r.size());
+        return clear.intersects(a) ? QRect() : clear;
+    }
+
     QRect onScreen(QPoint topLeft, const QSize &size) const {
         const QRect &s = m_r.screen;
         topLeft.setX(std::clamp(topLeft.x(), s.left(), std::max(s.left(), s.right() + 1 - size.width())));
@@ -282,11 +292,17 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
             for (const QRect &r : places.along(sized(h), anywhere))
                 if (CoveredCount(request.inputs, r, request.spared) == 0)
                     return {r, h};
-    // Covering some input wherever it goes: at the height that covers the fewest, shortened only for that; a list
-    // of few rows at the height they need.
+    // Covering some input wherever it goes: where the rules put it, beside its input and at the height asked (a
+    // list of few rows at the height they need), unless it covers the input the user goes on to.
+    const QList<int> heights = request.fewRows ? QList<int>{request.heights.back()} : request.heights;
+    if (const QRect r = places.ruled(sized(heights.front()));
+        !r.isNull() && places.isNear(r) &&
+        coverWeight(request.inputs, r, request.spared, request.next) <= request.inputs.size())
+        return {r, heights.front()};
+    // Else the place near its input covering the fewest, at the height that covers the fewest there, shortened only
+    // for that.
     ListPlace best;
     qsizetype fewest = -1;
-    const QList<int> heights = request.fewRows ? QList<int>{request.heights.back()} : request.heights;
     for (int h : heights) {
         // Where it stood before counts only near its input: a list over some input far off is no one's.
         QList<QRect> candidates = places.near(sized(h));

@@ -45,7 +45,8 @@ QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, co
 // What a floating list is placed by, in screen pixels.
 struct ListPlaceRequest {
     QRect anchor;              // the input or grid cell it serves
-    QRect asked;               // where the screen's rules put it, frame and all
+    QRect asked;               // where the screen's rules put it, frame and all, or where it stands
+    QRect ruled;               // where the rules put it when it stands elsewhere (null: at `asked`)
     QSize frame{0, 0};         // what the window system adds around it (none unless told)
     int width = 0;             // its width without the frame
     QList<int> heights;        // the heights it may take without the frame, tallest first
@@ -63,10 +64,11 @@ struct ListPlace {
 };
 // Where the list goes: a place covering no input, at the height asked or a shorter one, where the rules put
 // it, beside its input or a line or two away; then one further along those lines within the window; then the
-// nearest one anywhere in the window; else the one covering the fewest, the next input kept free where any
-// place leaves it so. Near its input, a place that leaves the captions free as well comes before all of these;
-// covering some input wherever it goes, the list takes the height that covers the fewest. None of these is over
-// the anchor; only a screen with no room off it leaves the list where the rules put it.
+// nearest one anywhere in the window. Near its input, a place that leaves the captions free as well comes before
+// all of these. Covering some input wherever it goes, the list stands where the rules put it, at the height
+// asked, unless that covers the next input; else at the place and height near its input covering the fewest,
+// the next input kept free where any place leaves it so. None of these is over the anchor; only a screen with no
+// room off it leaves the list where the rules put it.
 ListPlace ChooseListPlace(const ListPlaceRequest &request);
 
 // A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs and

@@ -391,6 +391,7 @@ void frmListBox::followOwner() {
     if (m_anchor.isEmpty())
         return; // a place the screen fixed stays
     m_anchor.translate(by);
+    m_ruledAt += by;
     setLeft(PixelsToTwips(x() + by.x()));
     setTop(PixelsToTwips(y() + by.y()));
     keepClearOfInputs();

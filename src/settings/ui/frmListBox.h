@@ -205,6 +205,7 @@ private:
     QRect m_heldAt; // where the list stood when it was held
     QPointer<QWidget> m_leftFor; // closed as the focus went elsewhere: shown again when this control gets it back
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
+    QPoint m_ruledAt; // where SetPos's rules put the list for it (its frame's corner), in screen pixels
     QPoint m_ownerAt;           // where the owner stood on the screen when the list was last placed for it
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed
     bool m_fitPending = false;

@@ -113,6 +113,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     left = std::max(left, screen.left());
     setLeft(left);
     setTop(top);
+    m_ruledAt = QPoint(TwipsToPixels(left), TwipsToPixels(top));
     // The input, or the grid cell, the list serves, in screen pixels.
     m_anchor = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
     if (grid) {
@@ -149,6 +150,8 @@ void frmListBox::keepClearOfInputs() {
     ListPlaceRequest request = ListPlaceRequestFor(owner, this, m_anchor);
     request.frame = frameExtra();
     request.asked = QRect(frameGeometry().topLeft(), size() + request.frame);
+    // Covering some input wherever it goes, it stands where the rules put it, whatever place an earlier size took.
+    request.ruled = QRect(m_ruledAt, request.asked.size());
     request.width = width();
     request.heights = heightsToTry();
     request.fewRows = m_list->count() <= 5; // the shortest height shows them all

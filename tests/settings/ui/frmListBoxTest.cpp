@@ -453,6 +453,45 @@ TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
     EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
 }
 
+// Where every place near it covers some input, the list stands where the rules put it, below its input and
+// moved left onto the screen at its right edge (an era box of the sales screen), not above it or far along its
+// lines where fewer inputs happen to be covered.
+TEST_F(PickListWindow, WithNoFreePlaceTheListStandsWhereTheRulesPutIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int w = screen.width();
+    auto *code = placeControl<QLineEdit>(QPoint(0, 0), QSize(50, 20));
+    host->setGeometry(screen);
+    code->move(w - 60, 300);
+    auto *next = new QLineEdit(host.get()); // next in the focus chain, left of the code on its line
+    next->setGeometry(w - 120, 300, 55, 20);
+    // One button above the code's end of the line, rows of inputs everywhere else.
+    (new QPushButton(QStringLiteral("８．一括表示"), host.get()))->setGeometry(w - 210, 160, 210, 130);
+    for (int y = 0; y < screen.height() - 20; y += 30) {
+        if (y >= 150 && y < 330 && y != 300)
+            continue;
+        for (int x = 0; x + 60 < (y == 300 ? w - 130 : w); x += 70)
+            (new QLineEdit(host.get()))->setGeometry(x, y, 60, 20);
+    }
+    for (int y = 150; y < 300; y += 30)
+        for (int x = 0; x + 60 < w - 220; x += 70)
+            (new QLineEdit(host.get()))->setGeometry(x, y, 60, 20);
+    for (QWidget *c : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        c->show();
+    for (const char *era : {"1867 明治", "1911 大正", "1925 昭和", "1988 平成", "2018 令和"})
+        window->AddItem(U(era));
+    QApplication::processEvents(); // the window stands where the window system put it
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    window->Show();
+    QApplication::processEvents();
+    const QRect list = window->frameGeometry();
+    const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
+    EXPECT_EQ(list.top(), input.bottom() + 1);
+    EXPECT_EQ(list.right(), screen.right());
+    EXPECT_FALSE(list.intersects(input));
+    EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
+    window->hide();
+}
+
 // A caption is kept free where room beside the input leaves it so: the list below its input would hide what
 // the next input is for.
 TEST_F(PickListWindow, ACaptionIsKeptFreeWhereRoomBesideTheInputIs) {
