@@ -574,6 +574,9 @@ void SI_05::NumberFocused(int index) {
     if (m_pickList)
         m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
     const SalesCodeBox *box = SalesCodeBoxOf(index);
+    // A case's era is the case master's: its locked box takes neither today's era nor a pick.
+    if (box && screen().controls.readOnly({kNumber, index}))
+        box = nullptr;
     if (box && !box->location && SalesEraBoxTakesTodaysEra(screen(), index)) {
         // An era box without a name takes today's era, unless its slot is empty: name and code together, or
         // neither when the era master cannot be read (the error box tells).

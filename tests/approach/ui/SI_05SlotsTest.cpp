@@ -33,6 +33,12 @@
 #include "support/WidgetKeys.h"
 #include "support/WhenShown.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "storage/TransactionCaseDb.h"
+#include "platform/db/Database.h"
+#include "approach/SalesComparison.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
 #include "settings/ui/SI_SET_1.h"
 #include "settings/ui/frmListBox.h"
 
@@ -476,6 +482,99 @@ TEST_F(SI_05SlotsTest, AGroupAverageShowsInItsLabelAndReadsBack) {
 
 // Enter in the target price works out the target differences and keeps the focus; entering a target box hides
 // the pick list; the copy and paste tools work on the input that had the focus.
+// An era picked from the list into a hand-typed slot is kept through leaving the screen and opening it again,
+// box for box in every slot; the era box of a slot holding a case is the case's and offers no list, so no pick
+// can put there a value the next load takes back.
+TEST_F(SI_05SlotsTest, PickedErasAndEveryBoxOfTheSlotsComeBackAfterReopening) {
+    {
+        Database db;
+        const QString cases = LotFilePath(QStringLiteral("SI_T01.MDB"));
+        Create_TorihikiDB(QStringLiteral("SI_T01"), cases, db);
+        ASSERT_TRUE(DB_Open(db, cases));
+        db.Execute(QStringLiteral("INSERT INTO 取引宅地１ (管理１, 管理２, 所在地番, 取引和暦) "
+                                  "VALUES ('東町', 1, '東町一丁目', '令和')"));
+        for (auto [table, page, no, value] : {std::tuple{"取引宅地２", 4, 1, 88000.0},
+                                              {"取引宅地２", 4, 2, 100.0},
+                                              {"取引宅地２", 1, 24, 6.0},
+                                              {"取引宅地３", 1, 20, 5.0}})
+            db.Execute(QStringLiteral("INSERT INTO %1 (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('東町', 1, ?, ?, ?)")
+                           .arg(QString::fromUtf8(table)),
+                       {page, no, value});
+        DB_Close(db);
+    }
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(path("code"));
+    LotCode_SaveGrid(LotCodeEra, 0, {{"1867", "明治"}, {"2018", "令和"}});
+
+    SI_05 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    ApproachScreen &s = f->screen();
+    for (int slot : {1, 2, 3, 5}) {
+        const SalesSlotIndex &ix = kSlot[slot - 1];
+        const double base = 1000 * slot;
+        s.setText(ix.location, QStringLiteral("所%1").arg(slot));
+        s.setNumber(ix.locationNo, base + 1);
+        s.setNumber(ix.area, base + 2);
+        s.setNumber(ix.year, 7);
+        s.setNumber(ix.month, 3);
+        s.setNumber(ix.price, base * 100);
+        for (int box : {ix.circumstance, ix.time, ix.building, ix.standard, ix.areaDiff})
+            s.setNumber(box, 100);
+        f->ImNumber1[size_t(ix.eraNo)]->setFocus();
+        f->NumberFocused(ix.eraNo);
+        ASSERT_TRUE(f->pickList()->isVisible()) << slot;
+        QListWidget *list = f->pickList()->List1();
+        ASSERT_EQ(list->count(), 2);
+        f->pr_fmListBox_ListEnter(list->item(1)->text());
+        EXPECT_EQ(s.number(ix.eraNo), 2018) << slot;
+        EXPECT_EQ(s.text(ix.era), "令和") << slot;
+    }
+    // Spare slot 1 takes the case by its key.
+    f->ImText1[13]->setFocus(Qt::MouseFocusReason);
+    test::TypeInto(f->ImText1[13], QStringLiteral("東町"));
+    test::PressEnter(f->ImText1[13]);
+    test::TypeInto(f->ImNumber1[54], QStringLiteral("1"));
+    test::PressEnter(f->ImNumber1[54]);
+    ASSERT_EQ(s.number(46), 5);
+    f->ImNumber1[46]->setFocus();
+    f->NumberFocused(46);
+    EXPECT_FALSE(f->pickList()->isVisible());
+    f->pr_fmListBox_ListEnter(CodeListEntry(2018, QStringLiteral("令和")));
+    EXPECT_EQ(s.number(46), 5);
+    s.setNumber(kComparisonPrice, 300000);
+    s.controls.setNumber(QStringLiteral("ImNumber2"), 0, 200000);
+    Keisan_SI_05(s);
+
+    std::vector<std::pair<QString, QVariant>> shown;
+    const auto boxes = [](ApproachScreen &on) {
+        std::vector<std::pair<QString, QVariant>> v;
+        for (const SalesSlotField &field : kSalesSlotFields)
+            for (int slot = 0; slot < kSalesSlots; ++slot) {
+                const int i = field.index[size_t(slot)];
+                const QString name = QString::fromUtf8(field.stem) + QString::number(slot + 1);
+                switch (field.control) {
+                case SlotControl::Text: v.emplace_back(name, on.text(i)); break;
+                case SlotControl::Number: v.emplace_back(name, on.number(i)); break;
+                case SlotControl::Mark: v.emplace_back(name, on.checked(QStringLiteral("Check1"), i)); break;
+                case SlotControl::Target:
+                    v.emplace_back(name, on.controls.number(QStringLiteral("ImNumber2"), i));
+                    break;
+                }
+            }
+        return v;
+    };
+    shown = boxes(s);
+    f->close(); // saves the lot
+    flushDeletes();
+    SI_05 *again = open();
+    const auto reloaded = boxes(again->screen());
+    ASSERT_EQ(reloaded.size(), shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(reloaded[i].second.toString(), shown[i].second.toString()) << shown[i].first.toStdString();
+    again->close();
+}
+
 TEST_F(SI_05SlotsTest, TheTargetPriceThePickListAndTheClipboardTools) {
     SI_05 *f = open();
     f->show();
