@@ -786,10 +786,16 @@ TEST_F(ScreenLayout, GridsSwitchTheirInputMethodAsTheirScreensSay) {
     }
 }
 
-// The Tokyo list screens in the main window of a 1024×768 screen: every input lies whole inside the window's
-// work area, and the price list's grid, moved to its last column, shows that cell there.
-TEST_F(ScreenLayout, TokyoListScreensKeepTheirInputsInsideA1024x768Window) {
-    for (const char *name : {"SI_OPT_13_CHITEN", "SI_OPT_13_INPUT", "SI_OPT_13_OUTPUT"}) {
+// The list screens in the main window of a 1024×768 screen: every input lies whole inside the window's work
+// area, and a price list's grid, moved to its last column, shows that cell there.
+TEST_F(ScreenLayout, ListScreensKeepTheirInputsInsideA1024x768Window) {
+    const struct {
+        const char *name, *grid; // the grid whose active cell must stay in sight, if any
+    } screens[] = {
+        {"SI_OPT_13_CHITEN", "vaSpread1_0"}, {"SI_OPT_13_INPUT", nullptr}, {"SI_OPT_13_OUTPUT", nullptr},
+        {"SI_13", "vaSpread1"},
+    };
+    for (const auto &[name, grid] : screens) {
         visit(U(name), [&] {
             openScreen(U(name));
             QWidget *form = FindLoadedForm(U(name));
@@ -801,7 +807,7 @@ TEST_F(ScreenLayout, TokyoListScreensKeepTheirInputsInsideA1024x768Window) {
             };
             for (const QWidget *w : form->findChildren<QWidget *>()) {
                 if (!w->isVisible() || !(qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractButton *>(w) ||
-                                         qobject_cast<const SpreadWidget *>(w)))
+                                         qobject_cast<const QLabel *>(w) || qobject_cast<const SpreadWidget *>(w)))
                     continue;
                 bool folded = false; // in a closed splitter pane
                 for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
@@ -810,17 +816,20 @@ TEST_F(ScreenLayout, TokyoListScreensKeepTheirInputsInsideA1024x768Window) {
                     continue;
                 EXPECT_TRUE(inside(w, w->rect())) << name << " " << test::WidgetPath(form, w).toStdString();
             }
-            if (U(name) != U("SI_OPT_13_CHITEN"))
+            if (!grid)
                 return;
-            auto *view = form->findChild<SpreadWidget *>(U("vaSpread1_0"));
-            ASSERT_NE(view, nullptr);
+            auto *view = form->findChild<SpreadWidget *>(U(grid));
+            ASSERT_NE(view, nullptr) << name;
             GridModel *g = view->grid();
             g->SetMaxRows(std::max(g->MaxRows(), 1));
-            g->SetActiveCell(g->MaxCols(), 1);
+            int last = g->MaxCols(); // the last column shown: sort-key columns at the end are hidden
+            while (last > 1 && (g->ColHidden(last) || g->ColWidth(last) <= 0))
+                --last;
+            g->SetActiveCell(last, 1);
             QCoreApplication::processEvents();
             const QRect cell = view->visualRect(view->currentIndex());
-            EXPECT_TRUE(view->viewport()->rect().contains(cell));
-            EXPECT_TRUE(inside(view->viewport(), cell));
+            EXPECT_TRUE(view->viewport()->rect().contains(cell)) << name;
+            EXPECT_TRUE(inside(view->viewport(), cell)) << name;
         }, QSize(1024, 768));
     }
 }

@@ -116,11 +116,14 @@ void SI_13::buildControls() {
     for (int i = 0; i < 2; ++i) {
         Combo1[size_t(i)] = new QComboBox(sortBox);
         Combo1[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        // The items come after the first show: the box grows to them so that "宅地番号順" reads whole.
+        Combo1[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         sortRow->addWidget(Combo1[size_t(i)]);
     }
     SSCommand1[0] = new QPushButton(U("並べ替え開始"), sortBox);
     sortRow->addWidget(SSCommand1[0]);
-    sortRow->addWidget(new QLabel(U("(設定後に『並べ替え開始』ボタンを押してください。)"), sortBox));
+    // The note stands on two lines: on one the sort panel is wider than a 1024-pixel screen.
+    sortRow->addWidget(new QLabel(U("(設定後に『並べ替え開始』\nボタンを押してください。)"), sortBox));
     sortRow->addWidget(Option2[1]);
     SSCommand1[3] = new QPushButton(U("高度並べ替え(&H)..."), sortBox);
     sortRow->addWidget(SSCommand1[3]);

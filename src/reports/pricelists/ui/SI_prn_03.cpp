@@ -134,10 +134,21 @@ void SI_prn_03::build() {
 
     auto *middle = new QVBoxLayout;
     columns->addLayout(middle);
-    const auto group = [this, middle](const QString &caption, const QString &name, const char *const *captions,
+    // The middle column sets the dialog's height: its lines stand close so that the dialog fits a 768-pixel
+    // screen with its title bar.
+    const auto tight = [](QLayout *l) {
+        if (auto *grid = qobject_cast<QGridLayout *>(l))
+            grid->setVerticalSpacing(1);
+        else
+            l->setSpacing(1);
+        QMargins m = l->contentsMargins();
+        l->setContentsMargins(m.left(), m.top() / 2, m.right(), m.bottom() / 2);
+    };
+    const auto group = [this, middle, tight](const QString &caption, const QString &name, const char *const *captions,
                                       std::array<QRadioButton *, 3> &buttons) {
         auto *box = new QGroupBox(caption, this);
         auto *l = new QVBoxLayout(box);
+        tight(l);
         for (int i = 0; i < 3; ++i) {
             auto *b = new QRadioButton(QString::fromUtf8(captions[i]), box);
             b->setObjectName(name + QStringLiteral("_%1").arg(i));
@@ -174,6 +185,7 @@ void SI_prn_03::build() {
 
     auto *titleBox = new QGroupBox(QStringLiteral("タイトル"), this);
     auto *titleLayout = new QGridLayout(titleBox);
+    tight(titleLayout);
     titleLayout->addWidget(Check1[6], 0, 0, 1, 2);
     titleLayout->addWidget(new QLabel(QStringLiteral("１枚目："), titleBox), 1, 0);
     titleLayout->addWidget(ImText1[2], 1, 1);
@@ -182,6 +194,7 @@ void SI_prn_03::build() {
     middle->addWidget(titleBox);
     auto *other = new QGroupBox(QStringLiteral("その他"), this);
     auto *otherLayout = new QVBoxLayout(other);
+    tight(otherLayout);
     for (int i = 0; i < 10; ++i)
         if (i != 6)
             otherLayout->addWidget(Check1[size_t(i)]);

@@ -100,6 +100,15 @@ TEST_F(SI_prn_03Test, OpensModallyFromTheMemoScreenAndFitsTheScreen) {
         ADD_FAILURE() << i.describe().toStdString();
 }
 
+// Sized by its layout as it opens, the dialog with a window title bar (up to 40 pixels with the frame) stays
+// inside a 768-pixel-high screen, so its foot with the status field is whole.
+TEST_F(SI_prn_03Test, FitsAScreen768PixelsHigh) {
+    SI_prn_03 &d = open();
+    CenterFormOnScreen(&d);
+    EXPECT_LE(d.height() + 40, 768);
+    EXPECT_TRUE(CheckLayout(&d).empty());
+}
+
 TEST_F(SI_prn_03Test, RurForcesPricePagesOnlyAndTochigiFillsTheAssociation) {
     SI_prn_03 &d = open();
     d.Option1[11]->click();
