@@ -59,6 +59,10 @@ void ParentBlockTemplate(GridModel &g) {
     Caption(g, c + 2, kHeadingRow, "格差");
     Caption(g, c + 3, kHeadingRow, "(比格差)");
     g.SetLock(GridBlock(c, kFirstFactorRow, c + 1, kLastFactorRow), false);
+    // A locked cell takes no click: the buttons stay open in the locked block.
+    for (const GridBlock &b : {GridBlock(c + 2, kLotNoRow), GridBlock(c + 3, kMemoAppraisedRow),
+                               GridBlock(c + 3, kTrialStandardRow)})
+        g.SetLock(b, false);
     NumberCells(g, GridBlock(c + 1, kFirstFactorRow, c + 1, 43), 99999999, 1, false);
     NumberCells(g, GridBlock(c + 2, kFirstFactorRow, c + 3, 43), 999, 1, false);
 }

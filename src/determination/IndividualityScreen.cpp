@@ -267,6 +267,11 @@ double DecidedIndividualityRate(const IndividualityScreen &s) {
 void CloseIndividualityScreen(IndividualityScreen &s) {
     if (!s.loaded)
         return;
+    // The Tokyo rate is only computed with the decided total, while the list's group row also moves on each
+    // comparison total: bring it up to the groups and the decided rates as they stand, or the rate saved and
+    // handed back is a stale one, or 0 for a lot that never had one.
+    if (tokyoStyle())
+        KoseiRitu_Total(2, s);
     // A load that stopped early (no municipality, no lot) or a failed save leaves the opener's rate alone:
     // SI_12.MDB does not hold the rate this screen shows.
     if (SI_12_SAVE(s) && s.opener)

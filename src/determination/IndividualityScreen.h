@@ -67,7 +67,8 @@ bool Uchiwake_Fill(IndividualityScreen &screen);
 // The decided individuality rate: vaSpread3 (6, 1) under style 3, else vaSpread2 (9, 15).
 double DecidedIndividualityRate(const IndividualityScreen &screen);
 
-// Closing: saves a loaded lot and hands the decided rate to the opener. Nothing goes back for a lot that was
+// Closing: under the Tokyo Bureau style the decided total and its Tokyo rate are computed again first; then
+// saves a loaded lot and hands the decided rate to the opener. Nothing goes back for a lot that was
 // never loaded or not saved.
 void CloseIndividualityScreen(IndividualityScreen &screen);
 

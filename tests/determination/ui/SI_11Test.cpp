@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -164,6 +166,47 @@ TEST_F(SI_11Test, IndividualityButtonOpensTheRateScreenForItsLot) {
     opener->TakeIndividualityRate(95);
     EXPECT_EQ(cell(f, 15, 3), 95);
     EXPECT_EQ(cell(f, 13, 4), 95000);
+    f->close();
+}
+
+// The block's buttons take a click and Space on the screen's grid, though the block around them is locked.
+TEST_F(SI_11Test, TheBlockButtonsTakeClicksAndSpaceOnTheGrid) {
+    m_available << U("SI_12");
+    QPointer<SI_11> f = open(U("A"));
+    SpreadWidget *view = f->vaSpread2;
+    const auto press = [&](int col, int row, bool space) {
+        const QModelIndex at = view->model()->index(row - 1, col - 1);
+        static_cast<QAbstractItemView *>(view)->scrollTo(at);
+        if (space) {
+            view->setCurrentIndex(at);
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(view, &key);
+            return;
+        }
+        const QPoint p = view->visualRect(at).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(p), QPointF(view->viewport()->mapToGlobal(p)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &e);
+        }
+    };
+    for (bool space : {false, true}) {
+        SCOPED_TRACE(space ? "Space" : "click");
+        MsgBoxResponder box;
+        box.answer(vbCancel, U("現在の宅地の格差を再計算します。よろしいですか？"));
+        press(12, 6, space); // child 1's "比計算"
+        box.answer(vbCancel, U("現在の宅地の「試算格差」を「地域格差」へ複写します。よろしいですか？"));
+        press(12, 7, space); // "<-複写"
+        EXPECT_TRUE(box.allAnswered());
+        m_opened.clear();
+        press(11, 2, space); // "個性率"
+        EXPECT_EQ(m_opened, QStringList{U("SI_12")});
+        EXPECT_EQ(approachContext().si12LotNo1, 1);
+        goDialogCaller() = nullptr;
+    }
+    // The cells around them stay locked.
+    EXPECT_TRUE(f->record().factors.Lock(9, 2));
+    EXPECT_TRUE(f->record().factors.Lock(12, 5));
     f->close();
 }
 

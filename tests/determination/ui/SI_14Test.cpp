@@ -13,6 +13,7 @@
 
 #include "shell/LotCallUp.h"
 #include "approach/ui/ApproachScreenFixture.h"
+#include "determination/ui/SI_12.h"
 #include "determination/ui/SI_14.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterList.h"
@@ -22,7 +23,9 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/PriceSummaryDb.h"
+#include "storage/FactorDifferenceDbs.h"
 #include "storage/RegisterDb.h"
+#include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
 #include "support/RegisterRoundTrip.h"
 #include "support/ListCover.h"
@@ -181,6 +184,50 @@ TEST_F(SI_14Test, TheIndividualityButtonOpensSI_12OnTheBlockAndTakesTheRateBack)
     EXPECT_EQ(num(s->record().header, 15, 3), 90);
     EXPECT_EQ(num(s->record().header, 13, 4), 180000);
     s->close();
+}
+
+// Under the Tokyo Bureau style the rate SI_12 hands back is its Tokyo rate: the decided total with the
+// breakdown list's groups, as they stand when it closes, even when nothing on it computed that cell.
+TEST_F(SI_14Test, TheTokyoStyleIndividualityRateComesBackFromSI_12AndIsStored) {
+    CreateDb_SI_SET_1(LotFilePath("SI_SET_1.MDB"));
+    Database::OpenDatabase(LotFilePath("SI_SET_1.MDB"))
+        .Execute("INSERT INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 227, -1)");
+    // Child 1 was decided before: −4 and +1, total 97; no Tokyo rate stored.
+    put("SI_12.MDB", [](long n, const QString &p, Database &db) { CreateDb_SI_12(n, p, db); }, lot("A", 1),
+        {{"対象個性率１", 97.0}});
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+        for (const auto &[row, rate] : {std::pair{5, -4.0}, std::pair{6, 1.0}})
+            db.Execute("INSERT INTO サブテーブル１ (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                       "行番号, 対象格差率１) VALUES (7, '東町', 'A', 1, 0, ?, ?)",
+                       {row, rate});
+    }
+    m_available << "SI_12";
+    QPointer<SI_14> s = open();
+    ASSERT_TRUE(s);
+    s->record().header.ClickButtonFromUser(11, 2); // child 1's "個性率"
+    ASSERT_EQ(m_opened.value(0), "SI_12");
+    QPointer<SI_12> si12 = new SI_12;
+    si12->Disp();
+    ASSERT_EQ(si12->record().block.breakdown.GetText(9, 5), "-4.0");
+    ASSERT_EQ(si12->record().block.tokyoFactors.GetText(6, 1), "");
+    GridModel &list = si12->record().block.tokyoRows;
+    list.SetTextFromUser(1, 1, "行政");
+    list.SetTextFromUser(3, 1, "用途");
+    list.SetTextFromUser(4, 1, "1.5");
+    si12->Activate();
+    EXPECT_EQ(si12->record().block.tokyoFactors.GetText(7, 1), "102"); // 100 × 1.015, rounded by 地域格差
+    si12->close();
+    flushDeletes();
+    ASSERT_FALSE(si12);
+
+    // 100 × 1.015 × 0.97 = 98.455, rounded by the words of 地域格差.
+    EXPECT_EQ(num(s->record().header, 11, 3), 98);
+    EXPECT_EQ(get("SI_12.MDB", lot("A", 1), "主税局個性率").toDouble(), 98);
+    EXPECT_EQ(get("SI_00.MDB", lot("A", 1), "個性率").toDouble(), 98);
+    s->close();
+    flushDeletes();
+    EXPECT_EQ(get("SI_14.MDB", lot("A", 1), "個性率").toDouble(), 98);
 }
 
 TEST_F(SI_14Test, TheComparisonTableOfTheRowOpensInTheEditor) {
