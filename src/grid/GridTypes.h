@@ -91,6 +91,10 @@ struct GridBlock {
 
 // A colour as the screens give it: 0x00BBGGRR, or a system colour 0x800000nn.
 QColor GridColor(long vbColor);
+// The other way: 0x00BBGGRR of a colour.
+constexpr long GridColorValue(int red, int green, int blue) {
+    return long(red) | long(green) << 8 | long(blue) << 16;
+}
 
 // The system colours the grid uses by default.
 inline constexpr long kColorWindow = 0x80000005L;

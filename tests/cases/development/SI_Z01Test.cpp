@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/frmListBox.h"
 #include "support/CardCaseList.h"
+#include "support/ListCover.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
 #include "support/DialogToolCheck.h"
@@ -466,6 +469,38 @@ TEST_F(SI_Z01Test, ClosingWithoutACallerFollowsTheReturnCode) {
         EXPECT_EQ(opened, c.opened) << c.returnScreen << " " << c.menuScreen;
         EXPECT_EQ(menuShown, c.menu) << c.returnScreen << " " << c.menuScreen;
     }
+}
+
+// After 保存 the focus goes back to the key box: scrolled down to the grids, the card brings the box back into
+// sight, and its list opens beside it rather than over the card's top.
+TEST_F(SI_Z01Test, SavingWhileScrolledDownBringsTheKeyBoxBackBesideItsList) {
+    store(kCase);
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{U("管理１"), kCase.kanri1}, {U("管理２"), kCase.kanri2}};
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->resize(1280, 700);
+    f->show();
+    QCoreApplication::processEvents();
+    QLineEdit *key = in(f, "ImT_Z01_1", 0);
+    ASSERT_EQ(key->text(), kCase.kanri1);
+    QScrollArea *area = nullptr;
+    for (QWidget *p = key->parentWidget(); p && !area; p = p->parentWidget())
+        area = qobject_cast<QScrollArea *>(p);
+    ASSERT_TRUE(area);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(key->visibleRegion().isEmpty());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes).answer(vbYes).answer(vbOK);
+        f->tool(U("ID_保存"))->trigger();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(kCase).text("ImT_Z01_1", 6), U("一丁目"));
+    EXPECT_EQ(f->focusWidget(), key);
+    EXPECT_FALSE(key->visibleRegion().isEmpty());
+    ASSERT_TRUE(f->listBox()->isVisible());
+    test::ExpectOwnListClearOf(f->listBox(), key);
+    f->close();
 }
 
 } // namespace

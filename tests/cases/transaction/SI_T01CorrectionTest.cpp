@@ -207,5 +207,45 @@ TEST_F(SI_T01CorrectionTest, EraInputOffersTheErasAndEnterFollowsThePageOrder) {
     EXPECT_EQ(QApplication::focusWidget(), form->MenuButton[0]);
 }
 
+// The other-content cell of a row is open only while the row's content is その他: otherwise it is grey and
+// takes no editor and no typing, so nothing typed there is lost on leaving it.
+TEST_F(SI_T01CorrectionTest, OtherContentCellIsLockedAndGreyUnlessTheContentIsOther) {
+    const long grey = 243 | 243 << 8 | 243 << 16;
+    for (int page : {4, 5}) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        const QString name = QStringLiteral("vaSpread_T01_%1").arg(page);
+        form->SelectSection(page - 1);
+        QCoreApplication::processEvents();
+        GridModel *grid = form->factorGrid(page);
+        auto *view = form->findChild<SpreadWidget *>(name);
+        ASSERT_TRUE(view);
+        const auto typeInto = [&](int col, int row, const QString &text) {
+            const QModelIndex at = grid->index(row - 1, col - 1);
+            view->setCurrentIndex(at);
+            view->edit(at);
+            auto *editor = qobject_cast<QLineEdit *>(view->activeEditor());
+            if (!editor)
+                return false;
+            editor->setText(text);
+            test::PressKey(editor, Qt::Key_Tab);
+            return true;
+        };
+        ASSERT_TRUE(typeInto(3, 1, QStringLiteral("abc")));
+        EXPECT_EQ(form->card().cell(name, 3, 1), QStringLiteral("abc"));
+        EXPECT_TRUE(grid->Lock(4, 1));
+        EXPECT_EQ(grid->BackColor(4, 1), grey);
+        EXPECT_FALSE(typeInto(4, 1, QStringLiteral("memo1")));
+        EXPECT_FALSE(grid->setData(grid->index(0, 3), QStringLiteral("memo2"), Qt::EditRole));
+        EXPECT_EQ(grid->GetText(4, 1), QString());
+        EXPECT_EQ(form->card().cell(name, 4, 1), QString());
+        // その他 opens it, white, and what is typed stays.
+        ASSERT_TRUE(typeInto(3, 1, U("その他")));
+        EXPECT_FALSE(grid->Lock(4, 1));
+        EXPECT_EQ(grid->BackColor(4, 1), 0xFFFFFFL);
+        ASSERT_TRUE(typeInto(4, 1, QStringLiteral("note")));
+        EXPECT_EQ(form->card().cell(name, 4, 1), QStringLiteral("note"));
+    }
+}
+
 } // namespace
 } // namespace doza

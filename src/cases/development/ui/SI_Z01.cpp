@@ -139,6 +139,13 @@ void SI_Z01::cardCleared() {
     }
 }
 
+void SI_Z01::focusKeyInput() {
+    // The key's section comes into view first (after 保存 the card may be scrolled down to its grids): the key's
+    // list opens beside the box, not over the toolbar.
+    SelectSection(0);
+    CaseMasterFrame::focusKeyInput();
+}
+
 void SI_Z01::reDisplay() {
     Z01_Recalc(card());
     Z01_TimeCandidates(card(), false);

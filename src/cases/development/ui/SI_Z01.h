@@ -47,6 +47,7 @@ public:
 protected:
     DOZA_CASE_MASTER_KIND_HOOKS
     void cardCleared() override;
+    void focusKeyInput() override;
 
 private:
     QMetaObject::Connection m_focusWatch;

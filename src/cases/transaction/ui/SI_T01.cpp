@@ -262,6 +262,26 @@ void SI_T01::applyLooks() {
         b->setVisible(c.visible(a));
     }
     showPanelColours();
+    applyFactorGridLooks();
+}
+
+void SI_T01::applyFactorGridLooks() {
+    const CardBuffer &c = card();
+    for (int page : {4, 5}) {
+        GridModel &g = *m_factorGrids[page - 4];
+        const QString name = factorGridName(page);
+        for (int row = 1; row <= kFactorRows; ++row)
+            for (int col = 1; col <= kFactorCols; ++col) {
+                const CardAddress a = CardAddress::Cell(name, col, row);
+                const bool locked = !c.enabled(a);
+                if (g.Lock(col, row) != locked)
+                    g.SetLock(GridBlock(col, row), locked);
+                const QColor back = c.colour(a);
+                const long value = back.isValid() ? GridColorValue(back.red(), back.green(), back.blue()) : kColorWindow;
+                if (g.BackColor(col, row) != value)
+                    g.SetBackColor(GridBlock(col, row), value);
+            }
+    }
 }
 
 // Panels whose colours the record holds: the viewing information's frame and the land type's label.
@@ -304,6 +324,9 @@ void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
     CaseCardSession &s = session();
     if (!s.loading && s.recalc)
         ignoringErrors([&] { s.recalc(card(), false); });
+    // A content chosen or typed locks or opens its row's other-content cell.
+    if (a.row >= 0)
+        applyFactorGridLooks();
 }
 
 // --- cases ---

@@ -93,6 +93,8 @@ private:
     void writeWidget(const CardAddress &a);
     void writeAllWidgets();
     void applyLooks();
+    // Locks and back colours of the correction grids' cells as the record holds them.
+    void applyFactorGridLooks();
     void userEdited(const CardAddress &a, const QVariant &value);
     void followLandType();
 
