@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -83,11 +84,14 @@ protected:
     }
 };
 
-TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
-    const struct {
-        const char *screen;
-        std::function<EscOpenedScreen()> open;
-    } cases[] = {
+// The screens whose own list floats over them, each opened with its list shown.
+struct OwnListScreen {
+    const char *screen;
+    std::function<EscOpenedScreen()> open;
+};
+
+std::vector<OwnListScreen> OwnListScreens() {
+    return {
         {"SI_WizHijun", EscScreen<SI_WizHijun>([](SI_WizHijun &d) {
              return EscControls{d.ImText1[3], d.List1};
          })},
@@ -121,6 +125,10 @@ TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
              return EscControls{d.ImText1, d.List1};
          })},
     };
+}
+
+TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
+    const std::vector<OwnListScreen> cases = OwnListScreens();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen);
         EscOpenedScreen s = c.open();
@@ -141,42 +149,7 @@ TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
 // Each screen's own list opens where its screen puts it without standing over the input it serves (a grid: its
 // current cell), and whole inside the screen's window.
 TEST_F(FloatingListEscTest, OwnListsStandOffTheirInputAndInsideTheirWindow) {
-    const struct {
-        const char *screen;
-        std::function<EscOpenedScreen()> open;
-    } cases[] = {
-        {"SI_WizHijun", EscScreen<SI_WizHijun>([](SI_WizHijun &d) {
-             return EscControls{d.ImText1[3], d.List1};
-         })},
-        {"SI_WizHijunAll", EscScreen<SI_WizHijunAll>([](SI_WizHijunAll &d) {
-             return EscControls{d.ImText1[2], d.List1};
-         })},
-        {"SI_YOUTOHJN", EscScreen<SI_YOUTOHJN>([](SI_YOUTOHJN &d) {
-             d.Prepare(QString());
-             return EscControls{d.ImText1, d.List1};
-         })},
-        {"KAN_TOKU", EscScreen<KAN_TOKU>([](KAN_TOKU &d) {
-             return EscControls{d.ImText1[0], d.List1};
-         })},
-        {"SI_03_san", EscScreen<SI_03_san>(
-                          [](SI_03_san &d) {
-                              d.Prepare(7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0);
-                              return EscControls{d.vaSpread1, d.List1};
-                          },
-                          [](SI_03_san &d) { d.PrepareList(related_points::PrefNo, 1); })},
-        {"SI_KOUKI_0", EscScreen<SI_KOUKI_0>([](SI_KOUKI_0 &d) {
-             return EscControls{d.ImNumber1(1), d.List1()};
-         })},
-        {"SI_FD_2027_PNOTE", EscScreen<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE &d) {
-             return EscControls{d.ImNumber1[0], d.List1};
-         })},
-        {"SI_prn_03", EscScreen<SI_prn_03>([](SI_prn_03 &d) {
-             return EscControls{d.ImNumber1[3], d.List1};
-         })},
-        {"KAN_YEAR", EscScreen<KAN_YEAR>([](KAN_YEAR &d) {
-             return EscControls{d.ImText1, d.List1};
-         })},
-    };
+    const std::vector<OwnListScreen> cases = OwnListScreens();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen);
         EscOpenedScreen s = c.open();
