@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <algorithm>
 #include <utility>
 
@@ -398,6 +399,10 @@ bool CardFormBinder::focus(const CardAddress &a) {
     w->setFocus(Qt::OtherFocusReason);
     if (auto *e = qobject_cast<QLineEdit *>(w))
         e->selectAll();
+    // A card scrolled away from the input brings it into sight; setFocus alone does not scroll.
+    for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(w);
     return true;
 }
 

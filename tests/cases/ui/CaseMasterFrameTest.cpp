@@ -4,6 +4,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "cases/CaseCardStore.h"
@@ -50,6 +53,8 @@ class TestMaster : public CaseMasterFrame {
 public:
     TestMaster() : CaseMasterFrame(kMaster, directCardSession()) {}
     QLineEdit *in(const char *array, int index) { return binder().input({U(array), index}); }
+    using CaseMasterFrame::section;
+    using CaseMasterFrame::focusAddress;
     int changes = 0;
 
 protected:
@@ -228,6 +233,39 @@ TEST_F(CaseMasterFrameTest, EnterFollowsTheTableAndFormatsNumbers) {
     EXPECT_EQ(f->focusWidget(), f->MenuButton[1]);
     f->card().setNumber("ImN_S01_1", 6, 1234.5);
     EXPECT_EQ(f->in("ImN_S01_1", 6)->text(), U("1,234.50"));
+    f->close();
+}
+
+// The user sees where the focus went: a focused input scrolled out of its card comes into view.
+TEST_F(CaseMasterFrameTest, FocusBringsTheInputIntoViewOfASmallCard) {
+    TestMaster *f = open();
+    // Tall sections: each input lies far below its section's title.
+    for (int s : {0, 1}) {
+        auto *gap = new QWidget(f->section(s));
+        gap->setFixedHeight(1500);
+        static_cast<QVBoxLayout *>(f->section(s)->layout())->insertWidget(1, gap);
+    }
+    f->show();
+    f->showNormal(); // the card opens maximised
+    f->resize(600, 300);
+    auto *area = f->findChild<QScrollArea *>(QStringLiteral("SSScrollMain"));
+    ASSERT_TRUE(area);
+    const auto inSight = [&](QWidget *w) {
+        const QRect shown(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        return area->viewport()->rect().contains(shown);
+    };
+    QCoreApplication::processEvents();
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QLineEdit *key = f->in("ImN_S01_1", 0);
+    ASSERT_FALSE(inSight(key));
+    f->focusAddress({U("ImN_S01_1"), 0}); // the section shown
+    EXPECT_EQ(f->focusWidget(), key);
+    EXPECT_TRUE(inSight(key));
+    QLineEdit *appraiser = f->in("ImT_S01_1", 3);
+    f->focusAddress({U("ImT_S01_1"), 3}); // the next section, scrolled to its title first
+    EXPECT_EQ(f->currentSection(), 1);
+    EXPECT_EQ(f->focusWidget(), appraiser);
+    EXPECT_TRUE(inSight(appraiser));
     f->close();
 }
 
