@@ -574,8 +574,9 @@ void SI_05::NumberFocused(int index) {
     if (m_pickList)
         m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
     const SalesCodeBox *box = SalesCodeBoxOf(index);
-    // A case's era is the case master's: its locked box takes neither today's era nor a pick.
-    if (box && screen().controls.readOnly({kNumber, index}))
+    // A case's era and location are the case master's: a box whose value or name is locked takes neither
+    // today's era nor a pick (nor a name registered through it).
+    if (box && (screen().controls.readOnly({kNumber, index}) || screen().controls.readOnly({kText, box->text})))
         box = nullptr;
     if (box && !box->location && SalesEraBoxTakesTodaysEra(screen(), index)) {
         // An era box without a name takes today's era, unless its slot is empty: name and code together, or

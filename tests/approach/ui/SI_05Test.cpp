@@ -661,6 +661,37 @@ TEST_F(SI_05Test, PlusInALocationBoxRegistersTheTypedNameUnderItsNumber) {
     EXPECT_EQ(f->lotList().GetText(kLotColEntered, 1), "●");
 }
 
+// A slot holding a case shows the case's location: its location number offers no list that would change it.
+TEST_F(SI_05Test, ALockedLocationTakesNoPickFromTheLocationList) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString master = EnsureLotMaster(3);
+    LotMaster_AddItem(master, 7, "新町");
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    ApproachScreen &s = f->screen();
+    s.setText(2, "東町一丁目1");
+    s.controls.setReadOnly({"ImText1", 2}, true); // as the fetch of a case leaves it
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    EXPECT_EQ(f->listOwner(), -1);
+    f->pr_fmListBox_ListEnter("7|新町");
+    f->screen().setNumber(3, 7);
+    f->NumberPlusKey(3);
+    EXPECT_EQ(f->registrationBox(), -1); // nor a name registered from it
+    f->TextLostFocus(2);
+    EXPECT_EQ(s.text(2), "東町一丁目1");
+    EXPECT_EQ(LotMaster_Lookup(master, 7), "新町");
+
+    s.controls.setReadOnly({"ImText1", 2}, false); // a slot typed by hand takes the pick
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    EXPECT_EQ(f->listOwner(), 3);
+    f->pr_fmListBox_ListEnter("7|新町");
+    EXPECT_EQ(s.text(2), "新町");
+    EXPECT_EQ(s.number(3), 7);
+}
+
 TEST_F(SI_05Test, TheMenuOpensTheScreenByNameOnTheFirstLot) {
     RegisterSI_05();
     EXPECT_TRUE(DispFormByName("SI_05", {QString(), 0.0, 0.0, 0, 0}));
