@@ -493,8 +493,12 @@ void SI_MENU1::Get_SI_01() {
 
 void SI_MENU1::LOAD_si_MENU1() {
     SelectTab(0);
-    if (doza::LOAD_si_MENU1(workFolder()))
-        SelectTab(MenuTabForScreenNo(menuContext().giMenuScreenNo));
+    if (doza::LOAD_si_MENU1(workFolder())) {
+        // The page that holds the last command's button; numbers without one by their range.
+        const int no = menuContext().giMenuScreenNo;
+        const MenuCommand *button = FindMenuButton(no);
+        SelectTab(button ? button->page : MenuTabForScreenNo(no));
+    }
     if (QPushButton *b = commandButton(menuContext().giMenuScreenNo))
         b->setFocus();
 }

@@ -164,6 +164,29 @@ TEST_F(SI_MENU1Test, CommandClosesTheMenuAndTheNextOpeningShowsItsTab) {
     EXPECT_EQ(menu->currentTab(), 4);
 }
 
+// The menu comes back on the page of the button last used; a number without a button picks its page by range.
+TEST_F(SI_MENU1Test, TheNextOpeningShowsThePageOfTheLastCommandsButton) {
+    makeTitle(27, 201);
+    available << QStringLiteral("SI_14");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    menu->commandButton(29)->click(); // １４．親子格差補正一覧, on the first page
+    ASSERT_EQ(storedRow(), 29);
+    menuContext().giMenuScreenNo = 0;
+    menu = SI_MENU1::Disp();
+    EXPECT_EQ(menu->currentTab(), 0);
+    EXPECT_EQ(menu->focusWidget(), menu->commandButton(29));
+
+    const std::pair<int, int> cases[] = {{25, 3}, {28, 0}, {37, 0}, {45, 3}, {47, 2}, {59, 1},
+                                         {22, 1}, {24, 3}, {4006, 1}, {5037, 4}, {6000, 0}};
+    for (auto [n, tab] : cases) {
+        menuContext().giMenuScreenNo = qint16(n);
+        menu->SAVE_si_MENU1();
+        menuContext().giMenuScreenNo = 0;
+        menu->LOAD_si_MENU1();
+        EXPECT_EQ(menu->currentTab(), tab) << n;
+    }
+}
+
 TEST_F(SI_MENU1Test, MissingPrefectureAsksForTheTitlePageOnce) {
     available << QStringLiteral("SI_01");
     MsgBoxResponder r;
