@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolBar>
@@ -306,15 +307,18 @@ void SI_14::showEvent(QShowEvent *event) {
 void SI_14::Activate() {
     if (m_shownOnce || m_closing)
         return;
+    // Shown twice before this ran, the second call comes while the box below stands: it does nothing.
+    m_shownOnce = true;
     const LotKey key = m_rec.BlockKey(kParentBlock);
     LoadStyleName(key.shikuNo, key.shiku, m_rec.lotNo(), m_rec.lotNo1(), m_rec.lotNo2());
     if (!FileExists(LotTreeDbPath())) {
+        const QPointer<SI_14> self(this);
         MsgBox(U(u"先に親子設定を入力して下さい！"), vbCritical);
         // Closed as by the user: back to the main menu (no lot is loaded, so the save writes nothing).
-        close();
+        if (self)
+            close();
         return;
     }
-    m_shownOnce = true;
     if (!Trim(m_rec.lotNo()).isEmpty() || m_rec.lotNo1() != 0 || m_rec.lotNo2() != 0) {
         ShowLot();
     } else if (SI_14_next_prev(m_rec, QStringLiteral("prev")) == 1) {

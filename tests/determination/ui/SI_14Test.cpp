@@ -102,6 +102,29 @@ TEST_F(SI_14Test, WithoutALotTreeTheScreenCloses) {
     EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr); // closed as by the user: back to the main menu
 }
 
+// A screen shown again before its first activation ran (the main window's child area re-shows it) tells once,
+// and the box, which runs the events while it stands, does not leave the screen closing under itself.
+TEST_F(SI_14Test, WithoutALotTreeTheMessageComesOnceWhenTheScreenIsShownTwice) {
+    QFile::remove(LotFilePath("SI_04.MDB"));
+    QStringList told;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        told << c.prompt;
+        QCoreApplication::processEvents(); // as a shown box does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return vbOK;
+    });
+    QPointer<SI_14> s = new SI_14;
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    s->show();
+    s->hide();
+    s->show();
+    QCoreApplication::processEvents();
+    flushDeletes();
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(told, QStringList{"先に親子設定を入力して下さい！"});
+    EXPECT_FALSE(s);
+}
+
 // "標準宅地調書へ" opens the register on the parent shown, clicked from the running event loop as the user does.
 TEST_F(SI_14Test, TheRegisterButtonOpensTheRegisterOnTheLot) {
     RegisterSI_02();
