@@ -34,6 +34,7 @@
 #include "support/NoiseFile.h"
 #include "support/ListCover.h"
 #include "support/WidgetKeys.h"
+#include "support/GridTyping.h"
 #include "platform/text/TextLiterals.h"
 #include "support/EmptyListHintCheck.h"
 
@@ -625,6 +626,29 @@ TEST_F(SI_HJN_1Test, ClickedTitleCellGetsItsListAndKeepsThePick) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("表示している比準表は保存していません。"));
     form.close();
+}
+
+// The difference and matrix cells take a number only: letters are refused as they are typed.
+TEST_F(SI_HJN_1Test, DifferenceAndMatrixCellsRefuseLetters) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    GridModel &g = form.editor().table.SS1();
+    struct Case {
+        int col;
+        const char *typed;
+        const char *kept;
+    } cases[] = {{2, "abc", ""}, {2, "-2.5x", "-2.5"}, {3, "1.2.3", "1.23"}, {4, "4-5", "45"}, {1, "hiroi", "hiroi"}};
+    int row = 1;
+    for (const Case &c : cases) {
+        test::EnterIntoCell(form.SS1, c.col, row, U(c.typed));
+        EXPECT_EQ(g.GetText(c.col, row), U(c.kept)) << c.typed;
+        ++row;
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表示している比準表は保存していません。"));
+    form.close();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
