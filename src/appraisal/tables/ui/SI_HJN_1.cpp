@@ -204,7 +204,12 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         for (int i = 1; i <= HijunTable::OptionCount(group); ++i)
             connect(buttons[i], &QRadioButton::clicked, this, [this, group = group, i] {
                 hideList();
+                // A key typed without Enter is settled first, as going into the table settles it: the option is
+                // for the table of that key, and the shown one is saved as it was.
+                if (m_editor.InputKeyChanged())
+                    RunGuarded([&] { loadInputs(); });
                 m_editor.table.SelectOption(group, i);
+                refresh();
             });
 
     auto *commands = new QHBoxLayout;

@@ -628,6 +628,40 @@ TEST_F(SI_HJN_1Test, ClickedTitleCellGetsItsListAndKeepsThePick) {
     form.close();
 }
 
+// A category chosen while another key is typed (no Enter) is for the table of that key: the shown table is
+// saved as it was, never with the new category.
+TEST_F(SI_HJN_1Test, ACategoryChosenUnderATypedKeyLeavesTheShownTableAsItWas) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    const auto type = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+    };
+    type(form.ImText1[0], U("住宅"));
+    type(form.ImText1[1], U("街路条件"));
+    type(form.ImText1[2], U("幅員"));
+    type(form.ImText1[3], U("ウォーク"));
+    GridModel &g = form.editor().table.SS1();
+    g.SetTextFromUser(1, 1, U("広い"));
+    g.SetTextFromUser(2, 1, U("-2.5"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("'住宅 ウォーク 街路条件 幅員' の比準表は存在しません！"));
+    form.CSCmdBtn1[3]->click();
+    ASSERT_EQ(scalar(U("SELECT カテゴリー FROM 主テーブル WHERE 項目名 = '幅員'")), 1);
+
+    type(form.ImText1[2], U("距離"));
+    boxes.answer(vbYes, U("'住宅 ウォーク 街路条件 距離' の比準表は存在しません！"));
+    form.Option2[2]->click(); // 数値(未満)
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(form.Option2[2]->isChecked());
+    g.SetTextFromUser(1, 1, U("10"));
+    form.CSCmdBtn1[3]->click();
+    EXPECT_EQ(scalar(U("SELECT カテゴリー FROM 主テーブル WHERE 項目名 = '幅員'")), 1);
+    EXPECT_EQ(scalar(U("SELECT カテゴリー FROM 主テーブル WHERE 項目名 = '距離'")), 2);
+    EXPECT_EQ(scalar(U("SELECT 格差 FROM 見出しテーブル WHERE 項目名 = '幅員' AND 行番号 = 1")), -2.5);
+    form.close();
+}
+
 // The difference and matrix cells take a number only: letters are refused as they are typed.
 TEST_F(SI_HJN_1Test, DifferenceAndMatrixCellsRefuseLetters) {
     SI_HJN_1 form;
