@@ -685,5 +685,59 @@ TEST_F(SI_HJN_1Test, DifferenceAndMatrixCellsRefuseLetters) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// Keys typed at once after the click that takes the user into the table reach the clicked cell, whether the key
+// inputs hold the shown table's key or a new one typed without Enter (settled by going into the table).
+TEST_F(SI_HJN_1Test, KeysTypedRightAfterAClickIntoTheTableAreKept) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    const auto type = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+    };
+    type(form.ImText1[0], U("住宅"));
+    type(form.ImText1[1], U("街路条件"));
+    type(form.ImText1[2], U("幅員"));
+    type(form.ImText1[3], U("ウォーク"));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    MsgBoxResponder boxes;
+    GridModel &g = form.editor().table.SS1();
+    SpreadWidget *view = form.SS1;
+    const struct {
+        const char *item; // typed into 項目名 before the click; nullptr: the key stays
+        const char *question;
+        int row;
+        const char *typed;
+    } steps[] = {{nullptr, "'住宅 ウォーク 街路条件 幅員' の比準表は存在しません！", 1, "hiroi"},
+                 {nullptr, nullptr, 2, "futsuu"},
+                 {"距離", "'住宅 ウォーク 街路条件 距離' の比準表は存在しません！", 3, "10"},
+                 {"幅員", nullptr, 1, "semai"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.row);
+        if (step.item)
+            type(form.ImText1[2], U(step.item));
+        if (step.question)
+            boxes.answer(vbYes, U(step.question));
+        form.CSCmdBtn1[3]->setFocus();
+        QApplication::processEvents();
+        view->setFocus(Qt::MouseFocusReason);
+        test::ClickAsUser(view->viewport(), view->visualRect(view->model()->index(step.row - 1, 0)).center());
+        for (QChar c : U(step.typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        QApplication::processEvents();
+        ASSERT_NE(view->activeEditor(), nullptr);
+        test::PressEnter(view->activeEditor());
+        QApplication::processEvents();
+        EXPECT_EQ(g.GetText(1, step.row), U(step.typed));
+        EXPECT_EQ(pickList().hjnKey.gszHjnKomokuName, form.ImText1[2]->text());
+        if (step.row == 1)
+            form.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    form.close();
+}
+
 } // namespace
 } // namespace doza
