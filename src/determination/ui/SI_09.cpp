@@ -536,6 +536,9 @@ void SI_09::setBreakdownLayout() {
     g.SetLock(GridBlock(10, 2, 10, 3), false);
     g.SetLock(GridBlock(1, 5, 4, 15), true);
     g.SetLock(GridBlock(1, 15, 10, 15), true);
+    // Distances and rates are numbers: letters are refused where they would be saved as 0.
+    for (int c : {6, 8, 9, 10})
+        g.SetTypeEditCharSet(GridBlock(c, 5, c, 14), 3);
 
     // The price line: headings of rows 1 and 2; the load fills rows 3 and 4.
     SetLotSummaryHeadings(entry().priceLine);

@@ -192,6 +192,10 @@ void SI_12::buildGrid() {
     g.SetLock(GridBlock(1, 1, g.MaxCols(), g.MaxRows()), true);
     g.SetLock(GridBlock(5, IndividualityBlock::kFirstFactorRow, 10, IndividualityBlock::kTotalRow - 1), false);
     g.SetLock(GridBlock(kCopyButtonCol, kButtonRow, kRecalcButtonCol, kButtonRow), false);
+    // Distances and rates are numbers: letters are refused where they would be saved as 0.
+    for (int c : {6, 8, 9, 10})
+        g.SetTypeEditCharSet(
+            GridBlock(c, IndividualityBlock::kFirstFactorRow, c, IndividualityBlock::kTotalRow - 1), 3);
     g.SetColWidth(1, 14);
     g.SetColWidth(2, 14);
 }

@@ -115,6 +115,11 @@ SI_HOSEI::SI_HOSEI(QWidget *parent) : QWidget(parent) {
     // The factor grid takes numbers: no input method when it gets the focus.
     m_ime->CloseWhenEntered();
     connectGrids();
+    // The differences of every case are numbers: letters are refused where they would count as 0.
+    for (int g = 1; g <= 9; ++g) {
+        const int c = CorrectionScreen::GroupColumn(g);
+        hosei().factor.SetTypeEditCharSet(GridBlock(c + kDecidedOffset, kGridAll, c + kParentChildOffset, kGridAll), 3);
+    }
     // Loading: the widths the reset brings back are the designed ones, until the user's own are read.
     Hosei_ResetColumnWidths(hosei());
     ignoringErrors([&] { Grid_LoadColumns(hosei().factor, kFormName, kLayoutKey); });

@@ -224,7 +224,8 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
                 pattern = QStringLiteral("[A-Za-z0-9]*");
                 break;
             case 3:
-                pattern = QStringLiteral("[-+0-9.]*");
+                // A number as typed: a sign first, digits and one point, so nothing it refuses becomes 0 later.
+                pattern = QStringLiteral("[-+]?[0-9]*\\.?[0-9]*");
                 break;
             default:
                 break;

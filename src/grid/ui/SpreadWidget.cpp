@@ -33,6 +33,10 @@ public:
     }
 };
 
+bool IsTabHint(QAbstractItemDelegate::EndEditHint hint) {
+    return hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+}
+
 // The view of the frozen columns, over the scrolling one. Its editors are ended as the scrolling view's are.
 class FrozenView : public QTableView {
 public:
@@ -48,7 +52,8 @@ protected:
         if (!ownEditor(editor))
             return;
         const bool hadFocus = editor->hasFocus();
-        QTableView::closeEditor(editor, hint);
+        // Tab moves on in the grid it belongs to (SpreadWidget::closeEditor), which opens no editor there.
+        QTableView::closeEditor(editor, IsTabHint(hint) ? QAbstractItemDelegate::NoHint : hint);
         // This view takes no focus: the keys go back to the grid it belongs to.
         if (hadFocus && parentWidget())
             parentWidget()->setFocus();
@@ -519,8 +524,17 @@ void SpreadWidget::selectionChanged(const QItemSelection &selected, const QItemS
 
 void SpreadWidget::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
     // An editor whose cell went while it committed was ended then; the key that ended the edit still acts.
+    const bool tab = IsTabHint(hint);
     if (m_delegate->isOpenEditor(editor))
-        QTableView::closeEditor(editor, hint);
+        QTableView::closeEditor(editor, tab ? QAbstractItemDelegate::NoHint : hint);
+    if (tab) {
+        // Tab ends the edit and moves to the next cell, which is not opened for editing: its text is not taken
+        // over by the arrows or by what is typed next unless the grid edits every cell it makes current.
+        const QModelIndex next =
+            moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious, Qt::NoModifier);
+        if (next.isValid() && next != currentIndex())
+            setCurrentIndex(next);
+    }
     enterAfterEdit(hint);
 }
 

@@ -1,3 +1,4 @@
+#include "support/GridTyping.h"
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -1042,6 +1043,21 @@ TEST_F(SI_09Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     m_available << "SI_02";
     RecordingSI_09 *f = open("B");
     test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_09");
+}
+
+// The distances and rates of the item rows take a number only: letters are refused as typed, never saved as 0.
+TEST_F(SI_09Test, TheBreakdownsNumberCellsRefuseLetters) {
+    RecordingSI_09 *f = open("A");
+    GridModel &g = *f->vaSpread2->grid();
+    const struct {
+        int col;
+        const char *typed, *kept;
+    } cases[] = {{6, "shou", ""}, {8, "12.5m", "12.5"}, {9, "-3x", "-3"}, {10, "2.5.1", "2.51"}, {5, "naka", "naka"}};
+    for (const auto &c : cases) {
+        test::EnterIntoCell(f->vaSpread2, c.col, 7, U(c.typed));
+        EXPECT_EQ(g.GetText(c.col, 7), U(c.kept)) << c.typed;
+    }
+    f->close();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "support/GridTyping.h"
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -198,6 +199,22 @@ TEST_F(SI_12Test, ComparisonTableOpensOnTheActiveRowsKeyAndCells) {
     EXPECT_DOUBLE_EQ(key.gdHjnYoutoKuikiNo, 1);
     EXPECT_DOUBLE_EQ(key.gdHjnYoutoNo, 5);
     form->close();
+}
+
+// The distances and rates of the item rows take a number only: letters are refused as typed, never saved as 0.
+TEST_F(SI_12Test, TheBreakdownsNumberCellsRefuseLetters) {
+    SI_12 *form = open();
+    form->show();
+    const struct {
+        int col;
+        const char *typed, *kept;
+    } cases[] = {{8, "xyz", ""}, {6, "8m", "8"}, {9, "-4a", "-4"}, {7, "fusei", "fusei"}};
+    for (const auto &c : cases) {
+        test::EnterIntoCell(form->vaSpread2, c.col, 6, U(c.typed));
+        EXPECT_EQ(grid(form).GetText(c.col, 6), U(c.kept)) << c.typed;
+    }
+    form->close();
+    flushDeletes();
 }
 
 } // namespace

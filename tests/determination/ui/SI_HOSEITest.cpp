@@ -1,3 +1,4 @@
+#include "support/GridTyping.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -468,6 +469,24 @@ TEST_F(SI_HOSEITest, ChangingTheComparisonTableStoresItForTheLotAndRebuildsTheGr
     EXPECT_EQ(h().factor.GetText(29, 6), U("4")); // the grid is read again from the records
     EXPECT_EQ(h().factor.GetText(5, 6), "");
     s->Leave();
+}
+
+// A case's decided, comparison and parent/child differences take a number only: letters are refused as typed.
+TEST_F(SI_HOSEITest, TheDifferenceCellsRefuseLetters) {
+    SI_07 *f = nullptr;
+    SI_HOSEI *s = openFromCost(f);
+    ASSERT_NE(s, nullptr);
+    const struct {
+        int col;
+        const char *typed, *kept;
+    } cases[] = {{29, "abc", ""}, {29, "-5x", "-5"}, {30, "1a", "1"}, {31, "2b", "2"}};
+    for (const auto &c : cases) {
+        test::EnterIntoCell(s->vaSpread2, c.col, 5, U(c.typed));
+        EXPECT_EQ(h().factor.GetText(c.col, 5), U(c.kept)) << c.typed;
+    }
+    s->ToolCommand("ID_戻る");
+    f->close();
+    flushDeletes();
 }
 
 } // namespace

@@ -375,6 +375,43 @@ TEST_F(SpreadWidgetTest, TabInAMultiLineCellMovesOnAndTypesNoTab) {
     EXPECT_NE(widget.currentIndex(), at(2, 1));
 }
 
+// Tab and Shift+Tab end the edit and move to the next (previous) cell without opening it: an arrow then moves
+// the cell, and what is typed replaces the text of the cell it lands on.
+TEST_F(SpreadWidgetTest, TabMovesOnWithoutEditingTheNextCell) {
+    grid->SetText(2, 1, QStringLiteral("7"));
+    grid->SetText(3, 1, QStringLiteral("9"));
+    widget.setFocus();
+    spread.MoveActiveCell(1, 1);
+    widget.edit(at(1, 1));
+    auto *editor = qobject_cast<QLineEdit *>(widget.activeEditor());
+    ASSERT_NE(editor, nullptr);
+    test::TypeInto(editor, QStringLiteral("R2"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(editor, &tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GetText(1, 1), QStringLiteral("R2"));
+    EXPECT_EQ(widget.currentIndex(), at(2, 1));
+    EXPECT_EQ(widget.activeEditor(), nullptr);
+    EXPECT_FALSE(grid->EditMode());
+    sendKey(&widget, Qt::Key_Right);
+    EXPECT_EQ(widget.currentIndex(), at(3, 1));
+    QKeyEvent four(QEvent::KeyPress, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    QApplication::sendEvent(&widget, &four);
+    ASSERT_NE(widget.activeEditor(), nullptr);
+    test::PressEnter(widget.activeEditor());
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GetText(3, 1), QStringLiteral("4"));
+    EXPECT_EQ(grid->GetText(2, 1), QStringLiteral("7"));
+
+    widget.edit(at(3, 1));
+    ASSERT_NE(widget.activeEditor(), nullptr);
+    QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QApplication::sendEvent(widget.activeEditor(), &backtab);
+    QApplication::processEvents();
+    EXPECT_EQ(widget.currentIndex(), at(2, 1));
+    EXPECT_EQ(widget.activeEditor(), nullptr);
+}
+
 TEST_F(SpreadWidgetTest, ClicksTickCheckBoxesAndPressButtons) {
     spread.SetupCellTypeCheck(1, kGridAll, true, QString());
     spread.SetupCellTypeButton(2, 1, true, "詳細");

@@ -204,7 +204,12 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         for (int i = 1; i <= HijunTable::OptionCount(group); ++i)
             connect(buttons[i], &QRadioButton::clicked, this, [this, group = group, i] {
                 hideList();
+                // A key typed without Enter is settled first, as going into the table settles it: the option is
+                // for the table of that key, and the shown one is saved as it was.
+                if (m_editor.InputKeyChanged())
+                    RunGuarded([&] { loadInputs(); });
                 m_editor.table.SelectOption(group, i);
+                refresh();
             });
 
     auto *commands = new QHBoxLayout;
@@ -233,6 +238,8 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     auto *corner = new QLabel(U("対　象　地　(事例等)　／　基　準　地(標準宅地)"), this);
     root->addWidget(corner);
     SS1 = new SpreadWidget(this, &m_editor.table.SS1());
+    // The differences and the matrix are saved as numbers: letters are refused where they would be stored as 0.
+    m_editor.table.SS1().SetTypeEditCharSet(GridBlock(2, kGridAll, m_editor.table.SS1().MaxCols(), kGridAll), 3);
     SS1->setObjectName(QStringLiteral("SS1_1"));
     root->addWidget(SS1, 1);
     // Going into the table settles a key typed without Enter, as Enter in 項目名 does.

@@ -34,6 +34,7 @@
 #include "support/NoiseFile.h"
 #include "support/ListCover.h"
 #include "support/WidgetKeys.h"
+#include "support/GridTyping.h"
 #include "platform/text/TextLiterals.h"
 #include "support/EmptyListHintCheck.h"
 
@@ -624,6 +625,117 @@ TEST_F(SI_HJN_1Test, ClickedTitleCellGetsItsListAndKeepsThePick) {
     }
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("表示している比準表は保存していません。"));
+    form.close();
+}
+
+// A category chosen while another key is typed (no Enter) is for the table of that key: the shown table is
+// saved as it was, never with the new category.
+TEST_F(SI_HJN_1Test, ACategoryChosenUnderATypedKeyLeavesTheShownTableAsItWas) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    const auto type = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+    };
+    type(form.ImText1[0], U("住宅"));
+    type(form.ImText1[1], U("街路条件"));
+    type(form.ImText1[2], U("幅員"));
+    type(form.ImText1[3], U("ウォーク"));
+    GridModel &g = form.editor().table.SS1();
+    g.SetTextFromUser(1, 1, U("広い"));
+    g.SetTextFromUser(2, 1, U("-2.5"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("'住宅 ウォーク 街路条件 幅員' の比準表は存在しません！"));
+    form.CSCmdBtn1[3]->click();
+    ASSERT_EQ(scalar(U("SELECT カテゴリー FROM 主テーブル WHERE 項目名 = '幅員'")), 1);
+
+    type(form.ImText1[2], U("距離"));
+    boxes.answer(vbYes, U("'住宅 ウォーク 街路条件 距離' の比準表は存在しません！"));
+    form.Option2[2]->click(); // 数値(未満)
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(form.Option2[2]->isChecked());
+    g.SetTextFromUser(1, 1, U("10"));
+    form.CSCmdBtn1[3]->click();
+    EXPECT_EQ(scalar(U("SELECT カテゴリー FROM 主テーブル WHERE 項目名 = '幅員'")), 1);
+    EXPECT_EQ(scalar(U("SELECT カテゴリー FROM 主テーブル WHERE 項目名 = '距離'")), 2);
+    EXPECT_EQ(scalar(U("SELECT 格差 FROM 見出しテーブル WHERE 項目名 = '幅員' AND 行番号 = 1")), -2.5);
+    form.close();
+}
+
+// The difference and matrix cells take a number only: letters are refused as they are typed.
+TEST_F(SI_HJN_1Test, DifferenceAndMatrixCellsRefuseLetters) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    GridModel &g = form.editor().table.SS1();
+    struct Case {
+        int col;
+        const char *typed;
+        const char *kept;
+    } cases[] = {{2, "abc", ""}, {2, "-2.5x", "-2.5"}, {3, "1.2.3", "1.23"}, {4, "4-5", "45"}, {1, "hiroi", "hiroi"}};
+    int row = 1;
+    for (const Case &c : cases) {
+        test::EnterIntoCell(form.SS1, c.col, row, U(c.typed));
+        EXPECT_EQ(g.GetText(c.col, row), U(c.kept)) << c.typed;
+        ++row;
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表示している比準表は保存していません。"));
+    form.close();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Keys typed at once after the click that takes the user into the table reach the clicked cell, whether the key
+// inputs hold the shown table's key or a new one typed without Enter (settled by going into the table).
+TEST_F(SI_HJN_1Test, KeysTypedRightAfterAClickIntoTheTableAreKept) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    const auto type = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+    };
+    type(form.ImText1[0], U("住宅"));
+    type(form.ImText1[1], U("街路条件"));
+    type(form.ImText1[2], U("幅員"));
+    type(form.ImText1[3], U("ウォーク"));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    MsgBoxResponder boxes;
+    GridModel &g = form.editor().table.SS1();
+    SpreadWidget *view = form.SS1;
+    const struct {
+        const char *item; // typed into 項目名 before the click; nullptr: the key stays
+        const char *question;
+        int row;
+        const char *typed;
+    } steps[] = {{nullptr, "'住宅 ウォーク 街路条件 幅員' の比準表は存在しません！", 1, "hiroi"},
+                 {nullptr, nullptr, 2, "futsuu"},
+                 {"距離", "'住宅 ウォーク 街路条件 距離' の比準表は存在しません！", 3, "10"},
+                 {"幅員", nullptr, 1, "semai"}};
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.row);
+        if (step.item)
+            type(form.ImText1[2], U(step.item));
+        if (step.question)
+            boxes.answer(vbYes, U(step.question));
+        form.CSCmdBtn1[3]->setFocus();
+        QApplication::processEvents();
+        view->setFocus(Qt::MouseFocusReason);
+        test::ClickAsUser(view->viewport(), view->visualRect(view->model()->index(step.row - 1, 0)).center());
+        for (QChar c : U(step.typed)) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        QApplication::processEvents();
+        ASSERT_NE(view->activeEditor(), nullptr);
+        test::PressEnter(view->activeEditor());
+        QApplication::processEvents();
+        EXPECT_EQ(g.GetText(1, step.row), U(step.typed));
+        EXPECT_EQ(pickList().hjnKey.gszHjnKomokuName, form.ImText1[2]->text());
+        if (step.row == 1)
+            form.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     form.close();
 }
 
