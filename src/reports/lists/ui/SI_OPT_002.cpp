@@ -480,6 +480,15 @@ void SI_OPT_002::inputFocused(QWidget *input) {
         const int pref = int(defaultInfo().gaSetteiPrefCode[0]);
         if (pref != 0 && pref - 1 < m_pickList->List1()->count())
             m_pickList->List1()->setCurrentRow(pref - 1);
+    } else if (target == kPref || target == kCity) {
+        // The list opens on the code the input holds, so that an OK without a choice keeps it.
+        const double code = Val(static_cast<QLineEdit *>(input)->text());
+        QListWidget *rows = m_pickList->List1();
+        for (int i = 0; code != 0 && i < rows->count(); ++i)
+            if (PickListCode(rows->item(i)->text().trimmed()) == code) {
+                rows->setCurrentRow(i);
+                break;
+            }
     }
 }
 

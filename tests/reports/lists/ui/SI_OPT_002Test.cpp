@@ -345,6 +345,12 @@ TEST_F(SI_OPT_002Test, APickIsKeptAndATypedCodeTakesItsName) {
         list->cmdOK()->click(); // what the list now serves is 所属分科会's
     EXPECT_EQ(s->ImNumber1[1]->text(), U("104"));
     EXPECT_EQ(s->ImText1[2]->text(), U("新宿区"));
+    // Back in the code, its list opens on 新宿区: OK without a choice keeps it.
+    s->ImNumber1[1]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    list->cmdOK()->click();
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("104"));
+    EXPECT_EQ(s->ImText1[2]->text(), U("新宿区"));
 
     const auto type = [](QWidget *w, int key, const QString &text = QString()) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
