@@ -194,28 +194,33 @@ void KAN_JireiKeyChange::buildControls() {
 
     sspBottom = new QFrame(this);
     sspBottom->setObjectName(QStringLiteral("sspBottom"));
-    auto *bottom = new QHBoxLayout(sspBottom);
+    // Two rows of buttons: in one row they would make the window wider than a 1024-dot screen.
+    auto *bottom = new QVBoxLayout(sspBottom);
+    QHBoxLayout *rows[] = {new QHBoxLayout, new QHBoxLayout};
+    for (QHBoxLayout *row : rows)
+        bottom->addLayout(row);
     struct Button {
         int index;
         const char16_t *caption;
+        int row;
     };
-    static constexpr Button kButtons[] = {{0, u"変換開始"},
-                                          {2, u"変更後の内容を一括クリア"},
-                                          {3, u"置換"},
-                                          {4, u"置換"},
-                                          {5, u"追加"},
-                                          {6, u"表印刷"},
-                                          {7, u"事例番号→管理番号"},
-                                          {9, u"印→複写"},
-                                          {10, u"印消去"},
-                                          {11, u"並替"},
-                                          {13, u"属性情報整理番号取得"},
-                                          {1, u"閉じる"}};
+    static constexpr Button kButtons[] = {{0, u"変換開始", 0},
+                                          {2, u"変更後の内容を一括クリア", 0},
+                                          {3, u"置換", 0},
+                                          {4, u"置換", 0},
+                                          {5, u"追加", 0},
+                                          {6, u"表印刷", 0},
+                                          {7, u"事例番号→管理番号", 1},
+                                          {9, u"印→複写", 1},
+                                          {10, u"印消去", 1},
+                                          {11, u"並替", 1},
+                                          {13, u"属性情報整理番号取得", 1},
+                                          {1, u"閉じる", 1}};
     for (const Button &b : kButtons) {
         QPushButton *button =
             newButton(sspBottom, QString::fromUtf16(b.caption), QStringLiteral("Command1_%1").arg(b.index));
         Command1[b.index] = button;
-        bottom->addWidget(button);
+        rows[b.row]->addWidget(button);
         const int index = b.index;
         connect(button, &QPushButton::clicked, this, [this, index] { command(index); });
     }

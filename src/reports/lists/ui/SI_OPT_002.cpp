@@ -1,6 +1,5 @@
 #include "reports/lists/ui/SI_OPT_002.h"
 
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,15 +18,16 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "cases/CardPickList.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/PickList.h"
 #include "common/TextBytes.h"
-#include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/InputLimit.h"
 #include "controls/ToolBars.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
@@ -41,6 +41,7 @@
 #include "reports/lists/ui/ListCommands.h"
 #include "settings/DefaultInfo.h"
 #include "settings/ui/frmListBox.h"
+#include "storage/MasterLookups.h"
 
 namespace doza {
 
@@ -205,6 +206,8 @@ QWidget *SI_OPT_002::buildHeader() {
             LimitTextInput(edit, {maxLength, 0});
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) {
+            if (edit == ImNumber1[1])
+                m_cityTyped = true;
             if (text.isEmpty())
                 RunGuarded([&] { inputCleared(edit); });
         });
@@ -212,6 +215,7 @@ QWidget *SI_OPT_002::buildHeader() {
     input(ImNumber1[0], QStringLiteral("ImNumber1_0"), 2);
     input(ImNumber1[1], QStringLiteral("ImNumber1_1"), 5);
     input(ImText1[2], QStringLiteral("ImText1_2"), 16);
+    connect(ImNumber1[1], &QLineEdit::editingFinished, this, [this] { RunGuarded([&] { cityCodeTyped(); }); });
     // The store keeps 16 and 20 characters.
     input(ImText1[0], QStringLiteral("ImText1_0"), 16);
     input(ImText1[1], QStringLiteral("ImText1_1"), 20);
@@ -476,6 +480,15 @@ void SI_OPT_002::inputFocused(QWidget *input) {
         const int pref = int(defaultInfo().gaSetteiPrefCode[0]);
         if (pref != 0 && pref - 1 < m_pickList->List1()->count())
             m_pickList->List1()->setCurrentRow(pref - 1);
+    } else if (target == kPref || target == kCity) {
+        // The list opens on the code the input holds, so that an OK without a choice keeps it.
+        const double code = Val(static_cast<QLineEdit *>(input)->text());
+        QListWidget *rows = m_pickList->List1();
+        for (int i = 0; code != 0 && i < rows->count(); ++i)
+            if (PickListCode(rows->item(i)->text().trimmed()) == code) {
+                rows->setCurrentRow(i);
+                break;
+            }
     }
 }
 
@@ -491,7 +504,23 @@ void SI_OPT_002::inputCleared(QLineEdit *input) {
         fillPickList(target);
 }
 
+// A typed municipality code takes its name from the prefecture's master, so that code and name never
+// disagree; a code the master lacks leaves the name empty for the user to type.
+void SI_OPT_002::cityCodeTyped() {
+    if (!m_cityTyped || m_closed)
+        return;
+    m_cityTyped = false;
+    const QString code = ImNumber1[1]->text();
+    QString name;
+    if (Val(code) != 0)
+        name = Trim(Mst_LookupByMode(masterPath(kCity, Val(ImNumber1[0]->text())), kLists[kCity].type,
+                                     kLists[kCity].width, code));
+    ImText1[2]->setText(name);
+}
+
 void SI_OPT_002::enterPressed(QWidget *input) {
+    if (input == ImNumber1[1])
+        cityCodeTyped();
     QWidget *next = nullptr;
     if (input == ImNumber1[0])
         next = ImNumber1[1];
@@ -515,6 +544,7 @@ void SI_OPT_002::pr_fmListBox_ListEnter(const QString &line) {
     case kCity:
         ImNumber1[1]->setText(CStr(PickListCode(line)));
         ImText1[2]->setText(Trim(line.left(16)));
+        m_cityTyped = false;
         focus = ImText1[0];
         break;
     case kSubcommittee:
@@ -563,11 +593,15 @@ bool SI_OPT_002::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void SI_OPT_002::changeEvent(QEvent *event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed)
+    // Back from its own pick list the screen keeps the focus the pick gave: moving it to the municipality
+    // code would offer that list again, and a second OK would overwrite the code just chosen.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closed &&
+        !std::exchange(m_activeInList, false))
         SetFocusSafe(Val(ImNumber1[0]->text()) == 0 ? ImNumber1[0] : ImNumber1[1]);
     if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
         QWidget *active = QApplication::activeWindow();
-        if (active != m_pickList && !(active && m_pickList && m_pickList->isAncestorOf(active)))
+        m_activeInList = m_pickList && active && (active == m_pickList || m_pickList->isAncestorOf(active));
+        if (!m_activeInList)
             hideList();
     }
     QWidget::changeEvent(event);

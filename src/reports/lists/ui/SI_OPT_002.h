@@ -88,6 +88,7 @@ private:
     void inputFocused(QWidget *input);
     void inputCleared(QLineEdit *input);
     void enterPressed(QWidget *input);
+    void cityCodeTyped();
     void fillPickList(int target);
     void hideList();
     void openIncomeCheck();
@@ -97,6 +98,10 @@ private:
     GridModel *m_grid = nullptr;
     frmListBox *m_pickList = nullptr;
     int m_listTarget = -1;
+    // The screen lost the activation to its own pick list (the user clicked into it).
+    bool m_activeInList = false;
+    // The municipality code was typed since its name was last set.
+    bool m_cityTyped = false;
     incomelist::PricePoint m_point;
     SitePrintProgress m_progress;
     ClsIME m_ime;

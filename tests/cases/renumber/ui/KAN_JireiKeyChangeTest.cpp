@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include "support/ListCover.h"
+#include "support/LayoutCheck.h"
 
 #include "cases/datalist/DataListState.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
@@ -306,6 +307,35 @@ TEST_F(KAN_JireiKeyChangeTest, TheTablePrintsEveryRowOfTheGrid) {
     p.waitForFinished(30000);
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(U("PRINTED"))) << text.toStdString();
+}
+
+} // namespace
+} // namespace doza::test
+namespace doza::test {
+namespace {
+
+// The screen, over the transaction card and over the development card (its case-number parts shown), lies
+// whole on a 1024×768 screen: its buttons, the replace and prefix lines and the note, each caption whole.
+TEST_F(KAN_JireiKeyChangeTest, TheScreenFitsA1024By768Screen) {
+    addCases({{"A", 1, 0}});
+    for (const char *kind : {"SI_T01", "SI_Z01"}) {
+        SCOPED_TRACE(kind);
+        const MsgBoxHandler before = SetMsgBoxHandler([](const MsgBoxCall &) { return vbOK; });
+        KAN_JireiKeyChange form(card(kind));
+        form.show();
+        QApplication::processEvents();
+        SetMsgBoxHandler(before);
+        EXPECT_LE(form.frameGeometry().width(), 1024);
+        EXPECT_LE(form.frameGeometry().height(), 768);
+        EXPECT_LE(form.minimumSizeHint().width(), 1000);
+        for (const LayoutIssue &issue : CheckLayout(&form))
+            ADD_FAILURE() << issue.describe().toStdString();
+        for (QPushButton *b : form.sspBottom->findChildren<QPushButton *>())
+            if (b->isVisibleTo(&form))
+                EXPECT_TRUE(form.rect().contains(QRect(b->mapTo(&form, QPoint(0, 0)), b->size())))
+                    << b->text().toStdString();
+        form.close();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -31,6 +32,8 @@
 #include "common/PickList.h"
 #include <QListWidget>
 #include "support/LayoutCheck.h"
+#include "settings/MasterListSupport.h"
+#include "storage/MasterDbs.h"
 
 namespace doza::test {
 namespace si_opt_002_test {
@@ -61,6 +64,16 @@ protected:
                 return s;
         ADD_FAILURE() << "SI_OPT_002 not open";
         return nullptr;
+    }
+    // Opened, shown and the active window, as the user has it.
+    SI_OPT_002 *openActive() {
+        SI_OPT_002 *s = open();
+        if (!s)
+            return nullptr;
+        s->show();
+        QApplication::setActiveWindow(s->window());
+        QCoreApplication::processEvents();
+        return s;
     }
     static void tool(SI_OPT_002 *s, const char *id) {
         QAction *a = s->tool(U(id));
@@ -208,12 +221,9 @@ TEST_F(SI_OPT_002Test, EnterInTheListWorksTheActiveRowsFigures) {
 // Enter walks the header inputs into the grid; activation focuses 県ｺｰﾄﾞ while it is 0, else the municipality
 // code; a pick-list choice reads the code from the line's last five characters only.
 TEST_F(SI_OPT_002Test, EnterActivationAndPickListChoicesMoveTheFocus) {
-    SI_OPT_002 *s = open();
+    SI_OPT_002 *s = openActive();
     ASSERT_TRUE(s);
-    s->show();
     QWidget *frame = s->window();
-    QApplication::setActiveWindow(frame);
-    QCoreApplication::processEvents();
     auto focused = [] { return QApplication::focusWidget(); };
 
     for (const auto &[code, expected] : {std::pair{"0", 0}, std::pair{"5", 1}}) {
@@ -297,6 +307,75 @@ TEST_F(SI_OPT_002Test, EachPickListServesItsInputFromItsMaster) {
     Q_EMIT s->ImNumber1[1]->textEdited(QString());
     EXPECT_EQ(s->ImText1[2]->text(), QString());
     EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
+}
+
+// Tokyo's municipalities in the case-master folder.
+static void makeCityMaster(const QString &folder) {
+    QDir().mkpath(folder);
+    Database cities;
+    Create_MasterDB(5, 40, folder + U("/MST_003_13.MDB"), cities);
+    InsertRows(folder + U("/MST_003_13.MDB"), U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+               {{1.0, 101.0, U("千代田区")}, {2.0, 102.0, U("中央区")}, {3.0, 104.0, U("新宿区")}});
+}
+
+// The user clicks 新宿区 in the municipality list and OK; the screen, active again once the list hides, keeps
+// the focus the pick gave, so the list is not offered again with its first row highlighted for a second OK
+// to write 千代田区 over the choice. A typed code takes its name from the master when it leaves the input
+// (Enter or Tab); a code the master lacks leaves no stale name beside it. Both reach "Vovov.ini".
+TEST_F(SI_OPT_002Test, APickIsKeptAndATypedCodeTakesItsName) {
+    folders().gszCaseMasterPath = path(U("MST"));
+    makeCityMaster(path(U("MST")));
+    SI_OPT_002 *s = openActive();
+    ASSERT_TRUE(s);
+    QWidget *frame = s->window();
+    s->ImNumber1[0]->setText(U("13"));
+    s->ImNumber1[1]->setFocus();
+    frmListBox *list = s->listBox();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->List1()->count(), 3);
+    QApplication::setActiveWindow(list);
+    QCoreApplication::processEvents();
+    list->List1()->setCurrentRow(2);
+    list->cmdOK()->click();
+    QApplication::setActiveWindow(frame);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), s->ImText1[0]);
+    EXPECT_NE(pickList().gszMdbPath, path(U("MST/MST_003_13.MDB")));
+    if (list->isVisible())
+        list->cmdOK()->click(); // what the list now serves is 所属分科会's
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("104"));
+    EXPECT_EQ(s->ImText1[2]->text(), U("新宿区"));
+    // Back in the code, its list opens on 新宿区: OK without a choice keeps it.
+    s->ImNumber1[1]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    list->cmdOK()->click();
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("104"));
+    EXPECT_EQ(s->ImText1[2]->text(), U("新宿区"));
+
+    const auto type = [](QWidget *w, int key, const QString &text = QString()) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &press);
+        QCoreApplication::processEvents();
+    };
+    struct Typed {
+        const char *code;
+        int key;
+        const char *name;
+    };
+    for (const Typed &t : {Typed{"102", Qt::Key_Return, "中央区"}, Typed{"101", Qt::Key_Tab, "千代田区"},
+                           Typed{"999", Qt::Key_Return, ""}, Typed{"104", Qt::Key_Tab, "新宿区"}}) {
+        s->ImNumber1[1]->setFocus();
+        s->ImNumber1[1]->selectAll();
+        for (const QChar c : U(t.code))
+            type(s->ImNumber1[1], Qt::Key_0 + c.digitValue(), QString(c));
+        type(s->ImNumber1[1], t.key);
+        EXPECT_EQ(s->ImNumber1[1]->text(), U(t.code));
+        EXPECT_EQ(s->ImText1[2]->text(), U(t.name)) << t.code;
+        EXPECT_NE(QApplication::focusWidget(), s->ImNumber1[1]) << t.code;
+    }
+    tool(s, "ID_戻る");
+    EXPECT_EQ(ReadIni(U("SI_OPT_002"), U("市区町村コード"), WorkFolderVovovIni()), U("104"));
+    EXPECT_EQ(ReadIni(U("SI_OPT_002"), U("市区町村名"), WorkFolderVovovIni()), U("新宿区"));
 }
 
 // Closed, the screen lives on until its deletion runs: a focus that still reaches one of its inputs (an
