@@ -1,6 +1,8 @@
 #include "controls/InputLimit.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
@@ -45,7 +47,22 @@ TextLimitValidator *LimitTextInput(QLineEdit *box, TextLimit limit) {
 }
 
 void ShowInputNote(QWidget *box, const QString &note) {
-    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+    const QPoint under = box->mapToGlobal(QPoint(0, box->height()));
+    QToolTip::showText(under, note, box);
+    // A tool tip stands a mouse pointer's height below the point given, which under a grid cell is over the
+    // next row: the note is moved up to the input's foot, or above the input where the screen ends below it.
+    for (QWidget *tip : QApplication::topLevelWidgets()) {
+        if (!tip->inherits("QTipLabel") || !tip->isVisible())
+            continue;
+        QPoint at = under;
+        if (const QScreen *screen = box->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (at.y() + tip->height() > area.bottom() + 1)
+                at.setY(box->mapToGlobal(QPoint(0, 0)).y() - tip->height());
+            at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - tip->width())));
+        }
+        tip->move(at);
+    }
 }
 
 } // namespace doza

@@ -11,6 +11,7 @@
 #include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -198,8 +199,11 @@ public:
     QList<QRect> near(const QSize &size) const {
         QList<QRect> places;
         const QRect &a = m_r.anchor;
-        if (const QRect r = clearOfAnchor(asked(size)); !r.isNull())
+        if (const QRect r = clearOfAnchor(asked(size)); !r.isNull()) {
             places << r;
+            if (const QRect off = clearOfRow(r); !off.isNull() && off != r)
+                places << off;
+        }
         const auto offer = [&](QPoint topLeft) {
             const QRect r = onScreen(topLeft, size);
             if (!r.intersects(a) && m_r.screen.contains(r) && isNear(r))
@@ -243,6 +247,20 @@ public:
     }
 
 private:
+    // A place moved up or down just clear of the cell's row where it reaches it; null where that cannot be.
+    QRect clearOfRow(const QRect &r) const {
+        const QRect &row = m_r.row;
+        if (row.isNull() || r.isNull() || !r.intersects(row))
+            return r;
+        const bool below = r.center().y() >= row.center().y();
+        for (bool down : {below, !below}) {
+            const QRect clear = onScreen(QPoint(r.x(), down ? row.bottom() + 1 : row.top() - r.height()), r.size());
+            if (!clear.intersects(row) && !clear.intersects(m_r.anchor))
+                return clear;
+        }
+        return QRect();
+    }
+
     // A place moved up or down just clear of the input where it reaches it; null where that cannot be.
     QRect clearOfAnchor(const QRect &r) const {
         const QRect &a = m_r.anchor;
@@ -274,6 +292,16 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
         return {request.asked, request.asked.height() - request.frame.height()};
     const auto sized = [&](int h) { return QSize(request.width + request.frame.width(), h + request.frame.height()); };
     const Places places(request);
+    // At a grid cell, near it and off its row comes first: over the row the list hides the cells the user fills
+    // next. Off the row, covering a caption is better than covering the row.
+    if (!request.row.isNull()) {
+        const QList<InputPlace> all = request.inputs + request.captions;
+        for (const QList<InputPlace> *kept : {&all, &request.inputs})
+            for (int h : request.heights)
+                for (const QRect &r : places.near(sized(h)))
+                    if (!r.intersects(request.row) && CoveredCount(*kept, r, request.spared) == 0)
+                        return {r, h};
+    }
     // Near its input, a place that hides no caption either comes first: further off, covering only a caption
     // is better than standing where the list is no longer seen as the input's.
     if (!request.captions.isEmpty()) {
@@ -337,6 +365,21 @@ ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const 
     request.captions = VisibleCaptions(owner->window(), list);
     request.spared = {owner};
     request.next = NextInput(owner, request.inputs);
+    // A cell of a grid: the row it lies in, across what the grid shows.
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(owner)) {
+        QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
+        // The row ends with its last column, not with the empty room a narrow table leaves at its right.
+        if (const auto *table = qobject_cast<const QTableView *>(view); table && table->model()) {
+            int last = table->model()->columnCount() - 1;
+            while (last >= 0 && table->isColumnHidden(last))
+                --last;
+            if (last >= 0 && table->model()->rowCount() > 0)
+                shown.setWidth(std::clamp(table->visualRect(table->model()->index(0, last)).right() + 1, 0,
+                                          shown.width()));
+        }
+        if (anchor.height() < shown.height() && shown.intersects(anchor))
+            request.row = QRect(shown.left(), anchor.top(), shown.width(), anchor.height()).united(anchor);
+    }
     return request;
 }
 

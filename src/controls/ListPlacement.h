@@ -45,6 +45,7 @@ QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, co
 // What a floating list is placed by, in screen pixels.
 struct ListPlaceRequest {
     QRect anchor;              // the input or grid cell it serves
+    QRect row;                 // at a grid cell, the row it lies in as the grid shows it (null: none)
     QRect asked;               // where the screen's rules put it, frame and all, or where it stands
     QRect ruled;               // where the rules put it when it stands elsewhere (null: at `asked`)
     QSize frame{0, 0};         // what the window system adds around it (none unless told)
@@ -67,13 +68,14 @@ struct ListPlace {
 // nearest one anywhere in the window. Near its input, a place that leaves the captions free as well comes before
 // all of these. Covering some input wherever it goes, the list stands where the rules put it, at the height
 // asked, unless that covers the next input; else at the place and height near its input covering the fewest,
-// the next input kept free where any place leaves it so. None of these is over the anchor; only a screen with no
-// room off it leaves the list where the rules put it.
+// the next input kept free where any place leaves it so. None of these is over the anchor, nor over the row of a
+// grid cell where a place off the row is near (the user fills that row's next cells); only a screen with no room
+// off it leaves the list where the rules put it.
 ListPlace ChooseListPlace(const ListPlaceRequest &request);
 
 // A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs and
-// captions of that window but the list's own, the owner spared, the input the user goes on to; the sizes are
-// the caller's.
+// captions of that window but the list's own, the owner spared, the input the user goes on to, and for a cell of
+// a grid its row; the sizes are the caller's.
 ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const QRect &anchor);
 
 // Whether a shown list covers an input or button of the window of `owner`, the input it serves: a single click

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTableWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -122,6 +123,35 @@ TEST(ListPlacement, AnOwnListGoesWithItsSubWindow) {
     sub->showMinimized();
     QApplication::processEvents();
     EXPECT_FALSE(list->isVisible());
+}
+
+// A list at a grid cell stands off the row being edited, above or below it, where there is room: over the row it
+// would hide the cells the user fills next (a code's rate and note beside it).
+TEST(ListPlacement, AListAtAGridCellLeavesTheRowBeingEditedFree) {
+    QWidget window;
+    window.setGeometry(0, 0, 1024, 700);
+    auto *grid = new QTableWidget(12, 5, &window);
+    grid->setGeometry(10, 10, 1000, 300);
+    auto *below = new QLineEdit(&window);
+    below->setGeometry(10, 330, 300, 20);
+    window.show();
+    QCoreApplication::processEvents();
+    for (int row : {0, 3, 7}) {
+        SCOPED_TRACE(row);
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        const QRect anchor(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        ListPlaceRequest r = ListPlaceRequestFor(grid, nullptr, anchor);
+        r.asked = QRect(anchor.right() + 1, anchor.top(), 160, 120); // beside the cell, as the rules put it
+        r.width = 160;
+        r.heights = {120};
+        const ListPlace chosen = ChooseListPlace(r);
+        const QRect rowBand(grid->viewport()->mapToGlobal(QPoint(0, cell.top())), QSize(grid->viewport()->width(), cell.height()));
+        EXPECT_FALSE(chosen.place.intersects(rowBand)) << chosen.place.x() << "," << chosen.place.y();
+        EXPECT_FALSE(chosen.place.intersects(QRect(below->mapToGlobal(QPoint(0, 0)), below->size())));
+        // Still the cell's list: just above or below the row.
+        EXPECT_TRUE(chosen.place.top() == rowBand.bottom() + 1 || chosen.place.bottom() == rowBand.top() - 1)
+            << chosen.place.y();
+    }
 }
 
 } // namespace

@@ -144,3 +144,24 @@ TEST(TextLimit, TheBoxKeepsItsOwnRulesAndAStoredLongerText) {
     EXPECT_FALSE(area->insertAsUser(QStringLiteral("b")));
     EXPECT_EQ(area->toPlainText(), QStringLiteral("a\n"));
 }
+
+// The note stands right under its input, not a cursor's height lower (over the next row of a grid).
+TEST(TextLimit, TheNoteStandsRightUnderItsInput) {
+    QToolTip::hideText();
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    auto *e = new QLineEdit(&window);
+    e->setGeometry(50, 40, 120, 20);
+    window.show();
+    QCoreApplication::processEvents();
+    ShowInputNote(e, QStringLiteral("全角2文字（半角4文字）までしか入力できません。"));
+    QCoreApplication::processEvents();
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    ASSERT_NE(tip, nullptr);
+    const QPoint under = e->mapToGlobal(QPoint(0, e->height()));
+    EXPECT_EQ(tip->frameGeometry().topLeft(), under);
+    QToolTip::hideText();
+}

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -258,8 +259,12 @@ void SI_11::takeInputs() {
 
 void SI_11::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!m_activated)
+    if (!m_activated) {
+        // The grids fill what the work area gives, not the size the layout asks for.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->showMaximized();
         Form_Activate();
+    }
 }
 
 bool SI_11::event(QEvent *event) {

@@ -164,6 +164,21 @@ TEST_F(SI_S01Test, TheMenuOpensAnEmptyCardAfterTheRegisterRefreshOfEveryCase) {
     f->close();
 }
 
+// The register note hides once a lot is read: the inputs beside it keep their places and widths.
+TEST_F(SI_S01Test, HidingTheRegisterNoteLeavesTheInputsWhereTheyStand) {
+    SI_S01 *f = openFromMenu();
+    f->show();
+    QCoreApplication::processEvents();
+    QWidget *note = f->binder().widget(CardAddress{U("MsgPanel_S01_1"), 3});
+    ASSERT_NE(note, nullptr);
+    ASSERT_TRUE(note->isVisible());
+    const QRect before = in(f, "ImT_S01_1", 0)->geometry();
+    note->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(in(f, "ImT_S01_1", 0)->geometry(), before);
+    f->close();
+}
+
 TEST_F(SI_S01Test, ATypedKeyWithoutACaseFollowsTheAnswer) {
     store(kA1, U("山田"));
     const struct {

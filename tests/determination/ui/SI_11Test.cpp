@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,8 @@
 #include "shell/ScreenSwitcher.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/PickList.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "determination/FactorListFixture.h"
 #include "determination/ui/SI_11.h"
 #include "grid/ui/SpreadWidget.h"
@@ -497,6 +501,27 @@ TEST_F(SI_11Test, ALaterActivationLooksUpTheActiveRowAndTheRightClickMenuKeepsTo
         f->pop01->hide();
     }
     f->close();
+}
+
+// In the main window of a 1024×768 screen the screen takes the whole work area, so the grids fill it.
+TEST_F(SI_11Test, OpensFillingTheMainWindowsWorkArea) {
+    auto *main = new MainWindow;
+    main->resize(1024, 768);
+    main->show();
+    SetScreenLotKey(QStringLiteral("SI_11"), U("A"), 0, 0);
+    auto *f = new SI_11;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    main->mdiArea()->addSubWindow(f);
+    FormFrame(f)->show();
+    f->show();
+    QCoreApplication::processEvents();
+    auto *sub = qobject_cast<QMdiSubWindow *>(FormFrame(f));
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->size(), main->mdiArea()->viewport()->size());
+    f->close();
+    delete main;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace si_11_test

@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "cases/calc/JitenPeriod.h"
@@ -46,10 +48,17 @@ protected:
     }
 };
 
+// Each note is one line: a wrapped label asks for its height at a width the layout does not give it, and the grid
+// below is then drawn over it.
 QLabel *Note(const char *text, QWidget *parent) {
-    auto *label = new QLabel(QString::fromUtf8(text), parent);
-    label->setWordWrap(true);
-    return label;
+    return new QLabel(QString::fromUtf8(text), parent);
+}
+
+// Close margins, so that the whole calculator stands on a 768-pixel-high screen.
+template <class L> L *Tight(L *layout) {
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setSpacing(3);
+    return layout;
 }
 
 } // namespace
@@ -71,9 +80,11 @@ void SI_JITEN::build() {
         connect(ImNumber1[i], &QLineEdit::returnPressed, this, [this, i] { inputEnter(i); });
     }
     auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(6, 4, 6, 4);
+    root->setSpacing(2);
 
     auto *period = new QGroupBox(QStringLiteral("【期間の確認】"), this);
-    auto *periodGrid = new QGridLayout(period);
+    auto *periodGrid = Tight(new QGridLayout(period));
     SSPanel3 = new QLabel(period);
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     periodGrid->addWidget(SSPanel3, 0, 1, 1, 6);
@@ -109,7 +120,7 @@ void SI_JITEN::build() {
     CSCmdBtn1[4]->setText(QStringLiteral("選択行の変動率代入"));
 
     auto *method1 = new QGroupBox(QStringLiteral("【計算方法①】一括で変動率を計算した場合の時点修正率"), this);
-    auto *m1 = new QHBoxLayout(method1);
+    auto *m1 = Tight(new QHBoxLayout(method1));
     m1->addWidget(new QLabel(QStringLiteral("月率変動率"), method1));
     m1->addWidget(ImNumber1[6]);
     m1->addWidget(new QLabel(QStringLiteral("％ × 月数"), method1));
@@ -121,9 +132,9 @@ void SI_JITEN::build() {
     root->addWidget(method1);
 
     auto *method2 = new QGroupBox(QStringLiteral("【計算方法②】期間毎に変動率を乗じた場合の時点修正率"), this);
-    auto *m2 = new QVBoxLayout(method2);
+    auto *m2 = Tight(new QVBoxLayout(method2));
     auto *intervals = new QGroupBox(QStringLiteral("時点修正率の期間"), method2);
-    auto *intervalRow = new QHBoxLayout(intervals);
+    auto *intervalRow = Tight(new QHBoxLayout(intervals));
     const char *const kIntervals[] = {"1年間隔", "半年間隔", "四半期間隔"};
     for (int i = 0; i < 3; ++i) {
         Option1[i] = new QRadioButton(QString::fromUtf8(kIntervals[i]), intervals);
@@ -140,7 +151,12 @@ void SI_JITEN::build() {
     vaSpread2 = new SpreadWidget(method2, &m_record.periods);
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
     KeepInputMethodOffWithin(vaSpread2);
-    vaSpread2->setMinimumHeight(140);
+    // The dates and row captions whole; the grid as high as its five rows, the scroll bar below them.
+    m_record.periods.SetColWidth(0, 10);
+    for (int c = 1; c <= m_record.periods.MaxCols(); ++c)
+        m_record.periods.SetColWidth(c, 10);
+    vaSpread2->setFixedHeight(vaSpread2->horizontalHeader()->sizeHint().height() + vaSpread2->verticalHeader()->length() +
+                              vaSpread2->horizontalScrollBar()->sizeHint().height() + 2 * vaSpread2->frameWidth());
     m2->addWidget(vaSpread2);
     m2->addWidget(Note(
         "※総乗積を採用する場合は、[設定事項]-[取引事例カード]-[時点修正率の計算]●手入力する に設定をしてください。",
@@ -150,7 +166,7 @@ void SI_JITEN::build() {
     root->addWidget(method2);
 
     auto *table = new QGroupBox(QStringLiteral("【変動率表】"), this);
-    auto *t = new QVBoxLayout(table);
+    auto *t = Tight(new QVBoxLayout(table));
     auto *years = new QHBoxLayout;
     years->addWidget(new QLabel(QStringLiteral("期間(西暦)"), table));
     for (int i = 9; i <= 11; ++i)
@@ -172,12 +188,12 @@ void SI_JITEN::build() {
     vaSpread1 = spread;
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     KeepInputMethodOffWithin(vaSpread1);
-    vaSpread1->setMinimumHeight(240);
+    vaSpread1->setMinimumHeight(170);
     connect(vaSpread1, &SpreadWidget::DblClick, this, [this](int col, int row) {
         m_record.TakeRatesOfRow(col, row);
         showRecord();
     });
-    t->addWidget(vaSpread1);
+    t->addWidget(vaSpread1, 1);
     t->addWidget(Note("※ 〇〇地域、△△地域など地域毎に変動率を管理します。", table));
     t->addWidget(Note("※ 採用する地域名をダブルクリックすると、月率変動率が代入されます。", table));
     auto *files = new QHBoxLayout;
@@ -192,7 +208,7 @@ void SI_JITEN::build() {
     files->addStretch();
     files->addWidget(CSCmdBtn1[1]);
     t->addLayout(files);
-    root->addWidget(table);
+    root->addWidget(table, 1);
 
     const auto takeActiveRow = [this] {
         m_record.TakeRatesOfRow(2, m_record.rates.ActiveRow());

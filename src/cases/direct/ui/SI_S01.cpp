@@ -169,6 +169,9 @@ void SI_S01::Disp(const QVariantList &args) {
     c.setText(QStringLiteral("Label_kouhou"), 1, QStringLiteral("宅地番号で、「標準宅地調書」と連動します。"));
     c.setText(QStringLiteral("MsgPanel_S01_1"), 3,
               QStringLiteral("標準宅地調書で、指定建蔽率・指定容積率を入力してください。"));
+    // The note hides once the register is read; the boxes of its columns stay where they stood.
+    if (QWidget *note = binder().widget(CardAddress{QStringLiteral("MsgPanel_S01_1"), 3}))
+        KeepPlaceWhenHidden(note);
     // The warnings the card computation shows and hides.
     const std::tuple<const char *, int, const char *> warnings[] = {
         {"MsgPanel_S01_1", 1, "建築面積が基準建蔽率の範囲を超えています。"},

@@ -307,6 +307,9 @@ void SI_OPT_13_OUTPUT::LoadOutputGrid() {
     }
     QApplication::restoreOverrideCursor();
     outputGrid.SetActiveCell(1, 1);
+    // Cell (1, 1) lies in the hidden frozen column, which scrolls nothing: the lot list's writes left the grid
+    // scrolled to their last column, so the first scrolling column is brought back into view.
+    outputGrid.ShowCell(kFrozenCols + 1, 1);
     LblMsg->hide();
     m_running = false;
     Command1_Click(4);

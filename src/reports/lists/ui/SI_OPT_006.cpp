@@ -322,7 +322,9 @@ QWidget *SI_OPT_006::buildListPanel() {
     options->addStretch();
     lay->addLayout(options);
 
+    // Two rows, ticks and sorting above, clearing below, so that the list fits a 1024-pixel-wide screen.
     auto *buttons = new QHBoxLayout;
+    auto *clears = new QHBoxLayout;
     static const std::pair<int, const char *> defs[] = {
         {0, "並替"},      {1, "全OFF"},     {2, "全ON"},        {3, "再計算"},  {5, "①に変更ON"},
         {6, "②に変更ON"}, {7, "③に変更ON"}, {8, "ﾎﾞｰﾀﾞｰﾏｰｸON"}, {9, "①クリア"}, {10, "②クリア"},
@@ -332,7 +334,7 @@ QWidget *SI_OPT_006::buildListPanel() {
         b->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(index));
         connect(b, &QPushButton::clicked, this, [this, i = index] { RunGuarded([&] { CommandClick(i); }); });
         CSCmdBtn1[index] = b;
-        buttons->addWidget(b);
+        (index >= 9 ? clears : buttons)->addWidget(b);
     }
     CSCmdBtn1[8]->setVisible(false);
     BorderLabel = new QLabel(QStringLiteral("ﾎﾞｰﾀﾞｰﾏｰｸ　P：県境　D：郡境"), panel);
@@ -340,7 +342,9 @@ QWidget *SI_OPT_006::buildListPanel() {
     BorderLabel->setVisible(false);
     buttons->addWidget(BorderLabel);
     buttons->addStretch();
+    clears->addStretch();
     lay->addLayout(buttons);
+    lay->addLayout(clears);
 
     vaSpread1 = new SpreadWidget(panel, m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));

@@ -257,6 +257,9 @@ void SI_prn_03::build() {
     useNames.SetMaxCols(2);
     useNames.SetText(1, 0, QStringLiteral("用途区分"));
     useNames.SetText(2, 0, QStringLiteral("用途区分(印刷用)"));
+    // The use districts are the master's, filled at every opening: only their print names are typed.
+    useNames.SetLock(GridBlock(1, kGridAll, 1, kGridAll), true);
+    useNames.SetProtect(true);
     vaSpread3 = new SpreadWidget(this, &useNames);
     vaSpread3->setObjectName(QStringLiteral("vaSpread3"));
     vaSpread3->installEventFilter(this);

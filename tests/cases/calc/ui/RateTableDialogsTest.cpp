@@ -26,6 +26,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
+#include "support/LayoutCheck.h"
 #include "support/WarningLog.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -254,6 +255,27 @@ TEST_F(RateTableDialogsTest, RestoreDialogPutsMarkedRowsIntoTheTable) {
     EXPECT_EQ(t.rates.GetText(1, 2), "");    // the unmarked row stayed out
     dialog.reject();
     EXPECT_EQ(DriveTxt_Read(), path("Out"));
+}
+
+// The calculator fits the smallest screen, 1024×768 less its title bar, and at that size and at 1280×1024 its
+// notes stand below the grids, the period grid's dates and row captions whole.
+TEST_F(RateTableDialogsTest, TheCalculatorFitsBothScreensWithEveryTextWhole) {
+    timeCorrectionPeriod() = TimeCorrectionPeriod{0.3, 2024, 4, 1, 2026, 1, 1};
+    SI_JITEN dialog;
+    dialog.Prepare(nullptr);
+    dialog.Option1[1]->click(); // half-yearly: the period grid shows its dates
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 40);
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1024);
+    for (const QSize screen : {QSize(1024, 768 - 40), dialog.sizeHint().boundedTo(QSize(1280, 1024 - 40))}) {
+        dialog.resize(screen.expandedTo(dialog.minimumSizeHint()));
+        QCoreApplication::processEvents();
+        for (const test::LayoutIssue &issue : test::CheckLayout(&dialog, test::LayoutRules::All))
+            if (issue.kind != U("caption") && issue.kind != U("letters")) // how boxes are named: not this check's
+                ADD_FAILURE() << screen.width() << ": " << issue.describe().toStdString();
+    }
+    dialog.reject();
 }
 
 } // namespace rate_table_dialogs_test

@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <functional>
 #include <gtest/gtest.h>
+#include <QScrollBar>
 #include <memory>
 
 #include "chain/LotRecalc.h"
@@ -311,6 +312,26 @@ TEST_F(SI_OPT_13_OUTPUTTest, ThePositionFollowsTheUsersMoves) {
     SpreadWidget *list = w.vaSpread1[1];
     list->setCurrentIndex(list->model()->index(2, 2));
     EXPECT_EQ(w.Label3->text(), U("(1 , 3)"));
+}
+
+// The list opens at its first columns, whatever cells the check marked or the load wrote last.
+TEST_F(SI_OPT_13_OUTPUTTest, OpensAtTheFirstColumn) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    MsgBoxResponder notices;
+    notices.answer(vbOK);
+    MainWindow main;
+    main.resize(1024, 768);
+    main.show();
+    QCoreApplication::processEvents();
+    SI_OPT_13_OUTPUT *w = new SI_OPT_13_OUTPUT;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Disp();
+    QCoreApplication::processEvents();
+    ASSERT_GT(w->checkGrid.MaxRows(), 0); // cells far to the right were marked
+    SpreadWidget *out = w->vaSpread1[0];
+    EXPECT_EQ(out->horizontalScrollBar()->value(), out->horizontalScrollBar()->minimum());
+    EXPECT_TRUE(out->viewport()->rect().intersects(out->visualRect(out->model()->index(0, 7))));
+    w->close();
 }
 
 } // namespace si_opt_13_output_test

@@ -755,5 +755,21 @@ TEST_F(SI_OPT_006Test, TheDatesOfTheCoverShowTheirUnitsAndNameTheirBoxes) {
     }
 }
 
+// The smallest screen the program runs on takes the whole window, its window buttons and every button of each tab.
+TEST_F(SI_OPT_006Test, FitsA1024x768Screen) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    const QSize area = QSize(1024, 768) - (s->frameGeometry().size() - s->size());
+    for (int tab = 0; tab < 3; ++tab) {
+        s->ChooseTab(tab);
+        const QSize least = s->minimumSizeHint().expandedTo(s->minimumSize());
+        EXPECT_LE(least.width(), area.width()) << "tab " << tab;
+        EXPECT_LE(least.height(), area.height()) << "tab " << tab;
+        s->resize(area);
+        for (const test::LayoutIssue &issue : test::CheckLayout(s, test::LayoutRules::All))
+            ADD_FAILURE() << "tab " << tab << ": " << issue.describe().toStdString();
+    }
+}
+
 } // namespace si_opt_006_test
 } // namespace doza::test

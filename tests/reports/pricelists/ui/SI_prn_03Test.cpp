@@ -372,6 +372,16 @@ TEST_F(SI_prn_03Test, ChoicesAreColouredAndThePrinterToolsOpen) {
     EXPECT_FALSE(LoadedForms().contains(&d));
 }
 
+// Column 1 holds the master's use districts, refilled at each opening: it takes no typing; column 2 does.
+TEST_F(SI_prn_03Test, OnlyThePrintNamesOfTheUseDistrictsAreTyped) {
+    SI_prn_03 &d = open();
+    const QAbstractItemModel *model = d.vaSpread3->model();
+    for (int row : {1, 2, 30}) {
+        EXPECT_FALSE(model->flags(model->index(row - 1, 0)).testFlag(Qt::ItemIsEditable)) << row;
+        EXPECT_TRUE(model->flags(model->index(row - 1, 1)).testFlag(Qt::ItemIsEditable)) << row;
+    }
+}
+
 TEST_F(SI_prn_03Test, LayoutsCaptionsUseDistrictsAndTheRunsMessages) {
     const struct {
         const char *caption;
