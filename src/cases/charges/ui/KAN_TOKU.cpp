@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -213,6 +214,20 @@ void KAN_TOKU::recalc() {
     });
 }
 
+namespace {
+
+// A list too short for its rows scrolls: it is widened by its scroll bar, which then covers no text, and placed
+// again at that size.
+void widenWhenScrolling(QListWidget *list, QWidget *owner) {
+    const int rows = list->count() > 0 ? list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth() : 0;
+    if (rows <= list->height())
+        return;
+    const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    PlaceOwnList(list, owner, QRect(list->mapToGlobal(QPoint(0, 0)), QSize(list->width() + bar, list->height())));
+}
+
+} // namespace
+
 void KAN_TOKU::showZoningList() {
     List1->clear();
     // At 1100, 1000 twips where that leaves the zoning box and the other inputs free (the layout puts the box
@@ -226,6 +241,7 @@ void KAN_TOKU::showZoningList() {
     });
     List1->show();
     List1->raise();
+    widenWhenScrolling(List1, ImText1[0]);
 }
 
 void KAN_TOKU::TakeZoning(QListWidgetItem *item) {
