@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
+#include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,6 +202,41 @@ TEST_F(RoadCalculatorsTest, AScrollingZoningListKeepsItsTextWidth) {
     dialog.Disp(0, 8, 0, QString(), 0, 0);
     EXPECT_EQ(bar, 1);
     EXPECT_GE(textWidth, TwipsToPixels(700) - 2 * dialog.List1->frameWidth());
+}
+
+// Placed again shorter when the calculator moves, the list is widened the same way, once.
+TEST_F(RoadCalculatorsTest, AZoningListShortenedOnAMoveIsWidenedOnce) {
+    folders().gszUnifiedCodePath = path("CODE");
+    QDir().mkpath(path("CODE"));
+    const QString zoning = path("CODE/CODE_017.MDB");
+    Database db;
+    Create_CodeDB(1, 0, zoning, db);
+    std::vector<QVariantList> rows;
+    for (int r = 1; r <= 6; ++r)
+        rows.push_back({double(r), double(r), U("第一種低層住居専用地域"), U("１低専"), U("１低専")});
+    test::InsertRows(zoning, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                     rows);
+    KAN_TOKU dialog;
+    int before = 0, after = 0, again = 0;
+    test::whenShown<KAN_TOKU>([&](KAN_TOKU *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        d->ImText1[0]->setFocus();
+        QApplication::processEvents();
+        before = d->List1->width();
+        // Shortened as a re-placing leaves it: three rows' room for six.
+        d->List1->resize(d->List1->width(), 3 * d->List1->sizeHintForRow(0));
+        QApplication::processEvents();
+        after = d->List1->width();
+        d->List1->resize(d->List1->width(), 3 * d->List1->sizeHintForRow(0) + 1);
+        QApplication::processEvents();
+        again = d->List1->width();
+        d->reject();
+    });
+    dialog.Disp(0, 8, 0, QString(), 0, 0);
+    const int bar = dialog.List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog.List1);
+    EXPECT_EQ(after, before + bar);
+    EXPECT_EQ(again, after);
 }
 
 TEST_F(RoadCalculatorsTest, FloorAreaRatioEnterRingListAndDistanceLimit) {
