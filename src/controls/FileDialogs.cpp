@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStringList>
 #include <QStyle>
@@ -70,6 +73,88 @@ void showDescriptionsOnly(QFileDialog &dialog) {
     dialog.setOption(QFileDialog::HideNameFilterDetails);
 }
 
+bool readableByQt(const QString &pattern) {
+    return std::all_of(pattern.begin(), pattern.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Keeps, of the files, those that match one of the current file type's patterns; folders always.
+class PatternProxy : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setPatterns(const QStringList &patterns) {
+        m_patterns.clear();
+        for (const QString &p : patterns)
+            m_patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                                             QRegularExpression::CaseInsensitiveOption);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
+        auto *files = qobject_cast<QFileSystemModel *>(sourceModel());
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        if (m_patterns.isEmpty() || !files || files->isDir(index))
+            return true;
+        const QString name = files->fileName(index);
+        return std::any_of(m_patterns.begin(), m_patterns.end(),
+                           [&name](const QRegularExpression &re) { return re.match(name).hasMatch(); });
+    }
+
+private:
+    QList<QRegularExpression> m_patterns;
+};
+
+// Qt reads a file type's patterns in ASCII only: one such as "*標準宅地.txt" leaves the type's description
+// blank and matches nothing. Such a type is handed to Qt by its extension ("*.txt"), and a proxy keeps the
+// files that match the whole pattern.
+void filterByWholePatterns(QFileDialog &dialog, const QString &filter) {
+    const QStringList entries = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    QStringList qtEntries;
+    QList<QStringList> whole;
+    bool needed = false;
+    for (const QString &entry : entries) {
+        const qsizetype open = entry.lastIndexOf(QStringLiteral(" ("));
+        if (open < 0 || !entry.endsWith(QLatin1Char(')'))) {
+            qtEntries << entry;
+            whole << QStringList();
+            continue;
+        }
+        const QStringList patterns = entry.mid(open + 2, entry.size() - open - 3).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList shown;
+        bool unreadable = false;
+        for (const QString &p : patterns) {
+            QString q = p;
+            if (!readableByQt(p)) {
+                unreadable = true;
+                const qsizetype dot = p.lastIndexOf(QLatin1Char('.'));
+                q = dot < 0 || !readableByQt(p.mid(dot)) ? QStringLiteral("*") : QLatin1Char('*') + p.mid(dot);
+            }
+            if (!shown.contains(q))
+                shown << q;
+        }
+        needed = needed || unreadable;
+        qtEntries << entry.left(open) + QStringLiteral(" (") + shown.join(QLatin1Char(' ')) + QLatin1Char(')');
+        whole << (unreadable ? patterns : QStringList());
+    }
+    if (!needed)
+        return;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters(qtEntries);
+    auto *proxy = new PatternProxy(&dialog);
+    dialog.setProxyModel(proxy);
+    // The dialog names the chosen type in full or, its details hidden, by the description.
+    const auto choose = [proxy, qtEntries, whole](const QString &chosen) {
+        qsizetype i = qtEntries.indexOf(chosen);
+        for (qsizetype k = 0; i < 0 && k < qtEntries.size(); ++k) {
+            if (!chosen.isEmpty() && qtEntries[k].startsWith(chosen.trimmed()))
+                i = k;
+        }
+        proxy->setPatterns(whole.value(i));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, proxy, choose);
+    choose(dialog.selectedNameFilter());
+}
+
 QString runFileDialog(QFileDialog &dialog) {
     // Once shown: the dialog lays its list out and restores its columns as it shows.
     QTimer::singleShot(0, &dialog, [&dialog] { widenDateColumn(dialog); });
@@ -84,6 +169,7 @@ std::optional<QString> showQtDialog(const FileDialogRequest &r) {
     case FileDialogRequest::OpenFile: {
         QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
         showDescriptionsOnly(dialog);
+        filterByWholePatterns(dialog, r.filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
         chosen = runFileDialog(dialog);
         break;
@@ -91,6 +177,7 @@ std::optional<QString> showQtDialog(const FileDialogRequest &r) {
     case FileDialogRequest::SaveFile: {
         QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
         showDescriptionsOnly(dialog);
+        filterByWholePatterns(dialog, r.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QListView>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -287,6 +288,47 @@ TEST_F(QtFileDialogs, FileTypesShowTheirDescriptionsAsGiven) {
         EXPECT_EQ(shown, pdf ? QStringList{"PDFﾌｧｲﾙ (*.pdf)"} : QStringList({"Accessファイル (*.mdb)", "すべて"}))
             << shown.join(" | ").toStdString();
     }
+}
+
+// A file type whose pattern holds Japanese characters keeps its description and lists only the files it names.
+TEST_F(QtFileDialogs, AFileTypeOfJapanesePatternShowsItsNameAndItsFilesOnly) {
+    const QString folder = path("in");
+    QDir().mkpath(folder);
+    for (const char *name : {"0001標準宅地.txt", "比準表.txt", "memo.csv"}) {
+        QFile f(folder + "/" + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList shown;
+    QStringList listed[2];
+    QTimer timer;
+    whenShown(timer, [&](QFileDialog *dialog) {
+        if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+            for (int i = 0; i < types->count(); ++i)
+                shown << types->itemText(i);
+        auto *view = dialog->findChild<QListView *>(QStringLiteral("listView"));
+        const auto files = [view] {
+            QStringList names;
+            for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()); ++r)
+                names << view->model()->index(r, 0, view->rootIndex()).data().toString();
+            names.sort();
+            return names;
+        };
+        QTimer::singleShot(300, dialog, [&, dialog, files] {
+            listed[0] = files();
+            dialog->selectNameFilter(dialog->nameFilters().value(1));
+            Q_EMIT dialog->filterSelected(dialog->nameFilters().value(1));
+            QTimer::singleShot(300, dialog, [&, dialog, files] {
+                listed[1] = files();
+                dialog->reject();
+            });
+        });
+    });
+    SelectFileCD(nullptr, "ﾌｧｲﾙの参照", folder,
+                 "標準宅地ﾌｧｲﾙ(標準宅地.txt)|*標準宅地.txt|ﾃｷｽﾄﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ (*.*)|*.*", QString());
+    EXPECT_EQ(shown, QStringList({"標準宅地ﾌｧｲﾙ(標準宅地.txt)", "ﾃｷｽﾄﾌｧｲﾙ(*.txt)", "すべてのﾌｧｲﾙ (*.*)"}))
+        << shown.join(" | ").toStdString();
+    EXPECT_EQ(listed[0], QStringList({"0001標準宅地.txt"}));
+    EXPECT_EQ(listed[1], QStringList({"0001標準宅地.txt", "比準表.txt"}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "cases/convert/ConvertSources.h"
 #include "maps/ui/frmPointMap1.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
@@ -27,6 +28,7 @@
 #include "support/WhenShown.h"
 #include "support/ListCover.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/MasterDbs.h"
 
 using namespace doza;
 using doza::test::whenShown;
@@ -243,18 +245,20 @@ TEST_F(frmPointMap1Test, MenuModeBringsBackTheLastTargetOfTheKind) {
 TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
     folders().gszCaseMasterPath = path(U("MASTER"));
     QDir().mkpath(folders().gszCaseMasterPath);
-    const auto master = [this](const QString &file, const std::vector<std::pair<double, const char *>> &rows) {
-        Database db = Database::CreateDatabase(path(U("MASTER/") + file));
-        db.CreateTableDef({U("マスタ"), 0,
-                           {FieldDef::Of(U("コード"), DbType::Double), FieldDef::Text(U("内容"), 255),
-                            FieldDef::Text(U("印刷内容"), 255)},
-                           {{U("IDX1"), {U("コード")}, true, true}}});
+    // Case masters as the code editor leaves them: numbered rows, empty ones without code and name.
+    const auto master = [this](const QString &file, int kind, const std::vector<std::pair<double, const char *>> &rows) {
+        Database db;
+        Create_MasterDB(kind, 20, path(U("MASTER/") + file), db);
+        db = Database::OpenDatabase(path(U("MASTER/") + file));
+        double row = 0;
         for (const auto &[code, name] : rows)
-            db.Execute(U("INSERT INTO マスタ (コード, 内容, 印刷内容) VALUES (?, ?, ?)"), {code, U(name), U(name)});
+            db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                       {++row, code == 0 ? QVariant() : QVariant(code), U(name)});
         db.Close();
     };
-    master(U("MST_002.MDB"), {{1, "北海道"}, {2, "青森県"}, {40, "福岡県"}});
-    master(U("MST_003_40.MDB"), {{106, "北九州市小倉北区"}});
+    master(U("MST_002.MDB"), 1, {{1, "北海道"}, {2, "青森県"}, {40, "福岡県"}});
+    master(U("MST_003_40.MDB"), 5, {{106, "北九州市小倉北区"}, {0, ""}, {0, ""}, {107, "小倉南区"}});
+    frmPointMap1::MasterLines() = [](const QString &file, int width) { return MasterPickLines(file, 2, width); };
     frmPointMap1::SettingsPrefecture() = [] { return 2.0; };
     frmPointMap1 w;
     whenShown<frmPointMap1>([](frmPointMap1 *f) {
@@ -275,6 +279,8 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
         QApplication::processEvents();
         ASSERT_TRUE(f->List1->isVisible()); // the focus went on to the city code
         test::ExpectOwnListClearOf(f->List1, f->ImNumber1_3);
+        // The empty rows end the list: none of them is offered.
+        ASSERT_EQ(f->List1->count(), 1);
         Q_EMIT f->List1->itemClicked(f->List1->item(0));
         EXPECT_EQ(f->ImNumber1_3->text(), U("106"));
         EXPECT_EQ(f->ImText1_0->text(), U("北九州市小")); // the first 10 bytes of the line
@@ -283,6 +289,7 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
     });
     w.ShowSearch(U("駅"), 0, 0, QString(), 0, 0, 0, 1);
     frmPointMap1::SettingsPrefecture() = {};
+    frmPointMap1::MasterLines() = {};
 }
 
 TEST_F(frmPointMap1Test, EachKindHasItsDefaultsColumnsAndSortList) {

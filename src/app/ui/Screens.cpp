@@ -46,6 +46,7 @@
 #include "approach/ui/SI_08.h"
 #include "approach/ui/ApproachMapCallers.h"
 #include "cases/charges/ui/KAN_Kousokouka.h"
+#include "cases/convert/ConvertSources.h"
 #include "cases/convert/ui/ConvertDialogForms.h"
 #include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/BatchValues.h"
@@ -243,7 +244,8 @@ void RegisterScreens() {
     RegisterBatchCommands();
     RegisterConvertCommands();
     RegisterSI_KJN();
-    RegisterfrmPointMap1([] { return defaultInfo().gaSetteiPrefCode[0]; });
+    RegisterfrmPointMap1([] { return defaultInfo().gaSetteiPrefCode[0]; },
+                         [](const QString &path, int width) { return MasterPickLines(path, 2, width); });
     RegisterSI_KJN_P01();
     RegisterSI_KJN_P02();
     RegisterSI_KOUKI_0();

@@ -496,8 +496,14 @@ void frmPointMap1::PickCapturedPoint() {
     Search();
 }
 
-void RegisterfrmPointMap1(std::function<double()> settingsPrefecture) {
+frmPointMap1::MasterLinesReader &frmPointMap1::MasterLines() {
+    static MasterLinesReader f;
+    return f;
+}
+
+void RegisterfrmPointMap1(std::function<double()> settingsPrefecture, frmPointMap1::MasterLinesReader masterLines) {
     frmPointMap1::SettingsPrefecture() = std::move(settingsPrefecture);
+    frmPointMap1::MasterLines() = std::move(masterLines);
     RegisterFormFactory(kFormName, [] { return new frmPointMap1; });
 }
 

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -55,6 +56,10 @@ public:
 
     // The prefecture of the general settings that preselects the prefecture list (installed at start-up).
     static std::function<double()> &SettingsPrefecture();
+    // The lines of a case master's pick list (path, item width) as every screen's list shows them (installed
+    // at start-up); without it the lists stay empty.
+    using MasterLinesReader = std::function<QStringList(const QString &path, int width)>;
+    static MasterLinesReader &MasterLines();
 
     PointSearchRun &run() { return *m_run; }
     GridModel &grid() { return m_grid; }
@@ -148,6 +153,7 @@ private:
     bool m_pointUpkeep = false; // the upkeep moves the active cell itself: no second mark and route page
 };
 
-void RegisterfrmPointMap1(std::function<double()> settingsPrefecture = {});
+void RegisterfrmPointMap1(std::function<double()> settingsPrefecture = {},
+                          frmPointMap1::MasterLinesReader masterLines = {});
 
 } // namespace doza

@@ -39,29 +39,6 @@ const QStringList kKinds = {QStringLiteral("駅"),       QStringLiteral("バス�
 
 QString key(const char *control, int index) { return QString::fromUtf8(control) + QStringLiteral("(%1)").arg(index); }
 
-// The lines of a code master as the pick lists show them: the name cut to the width in bytes, two tabs and
-// the code right-aligned in five characters, so that the code is the last five characters.
-QStringList masterLines(const QString &path, int width) {
-    QStringList lines;
-    if (!QFileInfo::exists(path))
-        return lines;
-    try {
-        Database db;
-        if (!DB_OpenReadOnly(db, path))
-            return lines;
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT コード, 内容 FROM マスタ ORDER BY コード"),
-                                        RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString name = MidB_Ansi(Nz_Str(rs.Value(QStringLiteral("内容"))) + QString(width, QLatin1Char(' ')), 1, width);
-            lines << name + QStringLiteral("\t\t") + CStr(Nz_Num(rs.Value(QStringLiteral("コード")))).rightJustified(5);
-        }
-        rs.Close();
-        DB_Close(db);
-    } catch (const DbError &) {
-    }
-    return lines;
-}
-
 } // namespace
 
 QString frmPointMap1::settingsFile() const { return QDir(AppPath()).filePath(QStringLiteral("VaRizadIdu.ini")); }
@@ -294,7 +271,12 @@ void frmPointMap1::showPickList(int mode) {
                                      : folder + QStringLiteral("/MST_003_") +
                                            VbFormat(Val(ImNumber1_2->text()), QStringLiteral("00")) + QStringLiteral(".MDB");
     List1->clear();
-    List1->addItems(masterLines(path, mode == 102 ? 8 : 20));
+    // The case masters' own list: rows in row-number order up to the first without a name.
+    try {
+        if (MasterLines())
+            List1->addItems(MasterLines()(path, mode == 102 ? 8 : 20));
+    } catch (const DbError &) {
+    }
     // At 495 twips from the top, 90 (450 for the municipality) from the left, where that leaves the code box and
     // the other inputs free; else beside the box.
     PlaceOwnList(List1, box,

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -111,6 +113,7 @@ KAN_TOKU::KAN_TOKU(QWidget *parent) : QDialog(parent) {
     List1->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 128); color: white;"));
     List1->setGeometry(TwipsToPixels(1100), TwipsToPixels(1000), TwipsToPixels(700), TwipsToPixels(3000));
     List1->viewport()->installEventFilter(this);
+    List1->installEventFilter(this);
     List1->hide();
     // Esc closes the zoning list, not the calculator.
     m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
@@ -226,6 +229,18 @@ void KAN_TOKU::showZoningList() {
     });
     List1->show();
     List1->raise();
+    m_zoningListWidth = List1->width();
+    fitZoningList();
+}
+
+void KAN_TOKU::fitZoningList() {
+    // A list too short for its rows scrolls (also once placed again, shorter, when the dialog moves): it is
+    // widened by its scroll bar, which then covers no text.
+    const int rows = List1->count() > 0 ? List1->count() * List1->sizeHintForRow(0) + 2 * List1->frameWidth() : 0;
+    const int wide = m_zoningListWidth + List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+    if (!List1->isVisible() || rows <= List1->height() || List1->width() >= wide)
+        return;
+    PlaceOwnList(List1, ImText1[0], QRect(List1->mapToGlobal(QPoint(0, 0)), QSize(wide, List1->height())));
 }
 
 void KAN_TOKU::TakeZoning(QListWidgetItem *item) {
@@ -254,6 +269,9 @@ bool KAN_TOKU::eventFilter(QObject *watched, QEvent *event) {
             showZoningList();
         else if (event->type() == QEvent::MouseButtonDblClick)
             ClearZoning();
+    } else if (watched == List1) {
+        if (event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] { fitZoningList(); });
     } else if (watched == List1->viewport()) {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)

@@ -64,6 +64,7 @@ private:
     void zoningChanged();
     void recalc();
     void showZoningList();
+    void fitZoningList();
     void confirm();
 
     std::array<double, 5> m_values{};
@@ -73,6 +74,7 @@ private:
     bool m_firstActivation = false;
     int m_filling = 0;
     FloatingListGuard *m_listGuard = nullptr;
+    int m_zoningListWidth = 0; // as placed, before any widening for a scroll bar
 };
 
 } // namespace doza

@@ -233,6 +233,8 @@ void BalanceScreen::Disp() {
     if (m_review.cases.MaxRows() > 0)
         m_review.cases.SetActiveCell(balance_case::kB, 1);
     m_review.targets.SetMaxRows(0);
+    // What is typed at once goes into the current cell.
+    vaSpread1[kCaseGrid]->setFocus();
 }
 
 void BalanceScreen::ShowTab(int index) {

@@ -1,6 +1,9 @@
 // The floor-area-ratio and setback calculators: what they show, what OK hands back, and the transaction
 // card's use of them.
 #include <QApplication>
+#include <QDir>
+#include <QScrollBar>
+#include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +15,12 @@
 #include "cases/charges/ui/CardCalculators.h"
 #include "cases/charges/ui/KAN_SETBK.h"
 #include "cases/charges/ui/KAN_TOKU.h"
+#include "common/Context.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/MasterListSupport.h"
+#include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
@@ -165,6 +172,71 @@ TEST_F(RoadCalculatorsTest, SetbackWritesTheAreaAndTheCardsFlag) {
     EXPECT_EQ(card.number("ImN_T01_3", 11), 0);
     EXPECT_EQ(card.text("ImT_T01_3", 11), U("無"));
     EXPECT_EQ(card.code(11, 3), 0);
+}
+
+// A zoning list with more rows than it has room for scrolls beside its text, never over it.
+TEST_F(RoadCalculatorsTest, AScrollingZoningListKeepsItsTextWidth) {
+    folders().gszUnifiedCodePath = path("CODE");
+    QDir().mkpath(path("CODE"));
+    const QString zoning = path("CODE/CODE_017.MDB");
+    Database db;
+    Create_CodeDB(1, 0, zoning, db);
+    std::vector<QVariantList> rows;
+    for (int r = 1; r <= 40; ++r)
+        rows.push_back({double(r), double(r), U("第一種低層住居専用地域"), U("１低専"), U("１低専")});
+    test::InsertRows(zoning, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                     rows);
+    KAN_TOKU dialog;
+    int textWidth = 0;
+    int bar = -1;
+    test::whenShown<KAN_TOKU>([&](KAN_TOKU *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        d->ImText1[0]->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(d->List1->count(), 40);
+        textWidth = d->List1->viewport()->width();
+        bar = d->List1->verticalScrollBar()->isVisible() ? 1 : 0;
+        d->reject();
+    });
+    dialog.Disp(0, 8, 0, QString(), 0, 0);
+    EXPECT_EQ(bar, 1);
+    EXPECT_GE(textWidth, TwipsToPixels(700) - 2 * dialog.List1->frameWidth());
+}
+
+// Placed again shorter when the calculator moves, the list is widened the same way, once.
+TEST_F(RoadCalculatorsTest, AZoningListShortenedOnAMoveIsWidenedOnce) {
+    folders().gszUnifiedCodePath = path("CODE");
+    QDir().mkpath(path("CODE"));
+    const QString zoning = path("CODE/CODE_017.MDB");
+    Database db;
+    Create_CodeDB(1, 0, zoning, db);
+    std::vector<QVariantList> rows;
+    for (int r = 1; r <= 6; ++r)
+        rows.push_back({double(r), double(r), U("第一種低層住居専用地域"), U("１低専"), U("１低専")});
+    test::InsertRows(zoning, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                     rows);
+    KAN_TOKU dialog;
+    int before = 0, after = 0, again = 0;
+    test::whenShown<KAN_TOKU>([&](KAN_TOKU *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        d->ImText1[0]->setFocus();
+        QApplication::processEvents();
+        before = d->List1->width();
+        // Shortened as a re-placing leaves it: three rows' room for six.
+        d->List1->resize(d->List1->width(), 3 * d->List1->sizeHintForRow(0));
+        QApplication::processEvents();
+        after = d->List1->width();
+        d->List1->resize(d->List1->width(), 3 * d->List1->sizeHintForRow(0) + 1);
+        QApplication::processEvents();
+        again = d->List1->width();
+        d->reject();
+    });
+    dialog.Disp(0, 8, 0, QString(), 0, 0);
+    const int bar = dialog.List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog.List1);
+    EXPECT_EQ(after, before + bar);
+    EXPECT_EQ(again, after);
 }
 
 TEST_F(RoadCalculatorsTest, FloorAreaRatioEnterRingListAndDistanceLimit) {

@@ -86,6 +86,30 @@ TEST_F(SI_OPT_010Test, OpensWithANewStoreEmptyPricesAndEveryLotTicked) {
     EXPECT_EQ(screen->Label1.size(), 4u);
 }
 
+// Both screens open with the keys going to the case grid's current cell: a price typed at once is taken.
+TEST_F(SI_OPT_010Test, KeysTypedRightAfterOpeningGoIntoTheCurrentCell) {
+    addCase(BalanceKind::Indirect, "K1", 1, {});
+    for (bool indirect : {false, true}) {
+        BalanceScreen *screen = indirect ? static_cast<BalanceScreen *>(open<SI_OPT_011>())
+                                         : static_cast<BalanceScreen *>(open<SI_OPT_010>());
+        FormFrame(screen)->activateWindow();
+        QApplication::processEvents();
+        SpreadWidget *grid = screen->vaSpread1[0];
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus == grid || grid->isAncestorOf(focus)) << indirect;
+        for (QChar c : QStringLiteral("210000")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &enter);
+        QApplication::processEvents();
+        EXPECT_EQ(screen->review().cases.GetText(kB, 1), "210000") << indirect;
+        screen->tool("ID_戻る")->trigger();
+        QApplication::processEvents();
+    }
+}
+
 // A price typed into the grid gives the rate; leaving by 戻る or by the close box saves every case row.
 TEST_F(SI_OPT_010Test, TypedPricesAreSavedOnLeavingAndShownAgainOnReopening) {
     for (bool closeBox : {false, true}) {
