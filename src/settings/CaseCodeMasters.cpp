@@ -86,11 +86,6 @@ void putNumbered(Database &db, double r, const QStringList &names, const QVarian
                insert);
 }
 
-// A grid row the user left empty is not stored: the record of its 行番号, if any, goes.
-void removeNumbered(Database &db, double r) {
-    db.Execute(QStringLiteral("DELETE FROM マスタ WHERE 行番号 = ?"), {r});
-}
-
 template <class Work> void inTransaction(const QString &path, Work &&work) {
     WithOpenDatabase(
         path,
@@ -305,10 +300,6 @@ void kan_mst1_put(const CaseMasterGrid &grid) {
         }
         for (int r = 1; r <= grid.rows.size(); ++r) {
             const QStringList &row = grid.rows[r - 1];
-            if (IsEmptyCodeGridRow(row)) {
-                removeNumbered(db, r);
-                continue;
-            }
             if (grid.no == kMunicipalities) {
                 QStringList names{QStringLiteral("コード")};
                 QVariantList values{codeValue(cell(row, 1))};
@@ -332,13 +323,8 @@ void kan_mst1_put_HyokiNo(const CaseMasterGrid &grid) {
         kan_mst1_init(no, grid.prefCode);
         const int col = no == kMirrorStandard ? 4 : 5;
         inTransaction(CaseMasterPath(no, grid.prefCode), [&](Database &db) {
-            for (int r = 1; r <= grid.rows.size(); ++r) {
-                // A mirror row goes with its municipality row.
-                if (IsEmptyCodeGridRow(grid.rows[r - 1]))
-                    removeNumbered(db, r);
-                else
-                    putNumbered(db, r, {QStringLiteral("内容")}, {cell(grid.rows[r - 1], col)});
-            }
+            for (int r = 1; r <= grid.rows.size(); ++r)
+                putNumbered(db, r, {QStringLiteral("内容")}, {cell(grid.rows[r - 1], col)});
         });
     }
 }

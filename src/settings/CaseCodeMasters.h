@@ -63,8 +63,7 @@ CaseMasterGrid kan_mst1_sp_init(int no, int prefCode);
 // Loads a master (made when missing) into its grid rows, sorted by code with the rows without a code last.
 // fromBasic reads the basic master's copy instead (made writable first); the user's file is not touched.
 CaseMasterGrid kan_mst1_get(int no, int prefCode, bool fromBasic = false);
-// Writes the grid back in one transaction; after the municipalities also the two number mirrors. Rows the
-// user left empty are not stored (the record of their row number goes).
+// Writes the grid back in one transaction; after the municipalities also the two number mirrors.
 void kan_mst1_put(const CaseMasterGrid &grid);
 // Writes the number mirrors (masters 6 and 7) from a municipality grid: 標準地番号 and 基準地番号 of row r
 // into row r.

@@ -240,18 +240,6 @@ void LotCode_FillList(ListBoxOwner &owner, const QString &path, const QString &k
     fillCodeList(nullptr, &owner, path, kindName);
 }
 
-bool IsEmptyCodeGridRow(const QStringList &cells) {
-    if (cells.isEmpty())
-        return true;
-    if (Val(cells.first()) != 0)
-        return false;
-    for (qsizetype c = 1; c < cells.size(); ++c) {
-        if (!isBlank(cells[c]))
-            return false;
-    }
-    return true;
-}
-
 void LotCode_SaveGrid(int kind, int prefCode, const QList<QStringList> &rows, bool skipUncoded) {
     const std::vector<LotCodeGridColumn> columns = LotCodeGridColumns(kind);
     if (columns.empty())
@@ -269,12 +257,6 @@ void LotCode_SaveGrid(int kind, int prefCode, const QList<QStringList> &rows, bo
             if (skipUncoded && Val(cells.value(0)) == 0)
                 continue;
             rs.Seek(QStringLiteral("="), double(i));
-            // Rows the user left empty are not stored; one emptied since the last save goes.
-            if (IsEmptyCodeGridRow(cells)) {
-                if (!rs.NoMatch())
-                    rs.Delete();
-                continue;
-            }
             if (rs.NoMatch())
                 rs.AddNew();
             else

@@ -68,13 +68,9 @@ void LotCode_FillList(ListBoxOwner &owner, const QString &path, const QString &k
 
 // Writes the editor grid into the kind's file (kinds 3 to 5 of the prefecture), creating the file when it
 // is missing: grid row i (rows[i - 1], column c at [c - 1]) goes to 行番号 i. Rows of the file beyond the
-// grid stay; a blank code is stored without a value. An empty grid row (IsEmptyCodeGridRow) is never stored:
-// the record of its row number, if any, is removed. One transaction. Kind 0 does nothing. With skipUncoded a
-// row whose code is blank or 0 leaves the record of its row number as it was.
+// grid stay; a blank code is stored without a value. One transaction. Kind 0 does nothing. With
+// skipUncoded a row whose code is blank or 0 leaves the record of its row number as it was.
 void LotCode_SaveGrid(int kind, int prefCode, const QList<QStringList> &rows, bool skipUncoded = false);
-
-// A code-grid row the user left empty: no code (blank or 0) and every other cell blank.
-bool IsEmptyCodeGridRow(const QStringList &cells);
 
 // 内容2 of the first row of a case master's "マスタ" whose 内容 equals text; the empty text on any failure.
 QString CaseMaster_GetNaiyou2(const QString &path, const QString &text);

@@ -67,7 +67,8 @@ TEST_F(CaseCodeMasters, NumberedMastersKeepOneRecordPerGridRowAndMunicipalitiesW
     eras.rows[0] = QStringList{"2018", "令和"};
     eras.rows[1] = QStringList{"1988", "平成"};
     kan_mst1_put(eras);
-    EXPECT_EQ(column(1, 0, "SELECT COUNT(*) FROM マスタ"), QVariantList({2}));
+    EXPECT_EQ(column(1, 0, "SELECT COUNT(*) FROM マスタ"), QVariantList({10}));
+    EXPECT_EQ(column(1, 0, "SELECT COUNT(*) FROM マスタ WHERE コード IS NULL AND 内容 = ''"), QVariantList({8}));
     // Loaded again, the rows follow their codes.
     EXPECT_EQ(kan_mst1_get(1, 13).rows[0], (QStringList{"1988", "平成"}));
 
@@ -82,32 +83,7 @@ TEST_F(CaseCodeMasters, NumberedMastersKeepOneRecordPerGridRowAndMunicipalitiesW
     EXPECT_EQ(column(3, 13, "SELECT 内容 FROM マスタ WHERE 行番号 = 250"), QVariantList({"範囲外"}));
     EXPECT_EQ(column(6, 13, "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList({"13101"}));
     EXPECT_EQ(column(7, 13, "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList({"13-101"}));
-    EXPECT_EQ(column(7, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({1}));
-}
-
-// Rows the user left empty are never stored: a master viewed and saved keeps what it held, and a row emptied
-// since goes, with its mirror rows.
-TEST_F(CaseCodeMasters, EmptyGridRowsAreNotStoredAndAnEmptiedRowGoes) {
-    kan_mst1_init(3, 13);
-    InsertRows(CaseMasterPath(3, 13), "INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)",
-               {{1.0, 101.0, "千代田区"}, {2.0, 102.0, "中央区"}, {3.0, 103.0, "港区"}, {4.0, QVariant(), ""}});
-    CaseMasterGrid cities = kan_mst1_get(3, 13);
-    ASSERT_EQ(cities.rows.size(), 200);
-    kan_mst1_put(cities);
-    EXPECT_EQ(column(3, 13, "SELECT 行番号 FROM マスタ ORDER BY 行番号"), QVariantList({1, 2, 3}));
-    EXPECT_EQ(column(6, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({3}));
-
-    cities.rows[1] = QStringList(5, QString()); // 中央区 cleared
-    cities.rows[3] = QStringList{"", "名前だけ", "", "", ""};
-    kan_mst1_put(cities);
-    EXPECT_EQ(column(3, 13, "SELECT 内容 FROM マスタ ORDER BY 行番号"), QVariantList({"千代田区", "港区", "名前だけ"}));
-    EXPECT_EQ(column(7, 13, "SELECT 行番号 FROM マスタ ORDER BY 行番号"), QVariantList({1, 3, 4}));
-
-    // The code lists likewise.
-    CaseMasterGrid sections = kan_mst1_get(5, 13);
-    sections.rows[0] = QStringList{"3", "第三分科会"};
-    kan_mst1_put(sections);
-    EXPECT_EQ(column(5, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({1}));
+    EXPECT_EQ(column(7, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({200}));
 }
 
 TEST_F(CaseCodeMasters, EveryAppraiserIsShownAndSavedEvenBeyondTheGridsSixHundredRows) {
@@ -140,7 +116,7 @@ TEST_F(CaseCodeMasters, CodeListsOfEachMasterComeBackAsTheyWereSaved) {
         g.rows[4] = c.row;
         kan_mst1_put(g);
         EXPECT_EQ(kan_mst1_get(c.no, 13).rows[0], c.row) << c.no;
-        EXPECT_EQ(column(c.no, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({1})) << c.no;
+        EXPECT_EQ(column(c.no, 13, "SELECT COUNT(*) FROM マスタ"), QVariantList({c.rows})) << c.no;
     }
     EXPECT_EQ(CaseMasterBackupPattern(2), "mst_002.MDB");
     EXPECT_EQ(CaseMasterBackupPattern(8), "mst_008_??.MDB");
@@ -179,7 +155,7 @@ TEST_F(CaseCodeMasters, TheStandardSiteCodeMastersTakeTheGridRowByRow) {
     kan_mst1_put_SI(cities);
     const QString sicd3 = LotCodePath(LotCodeCity, 13);
     EXPECT_EQ(ColumnValues(sicd3, "SELECT 項目4 FROM 主テーブル WHERE 行番号 = 1"), QVariantList({"13-101"}));
-    EXPECT_EQ(ColumnValues(sicd3, "SELECT COUNT(*) FROM 主テーブル"), QVariantList({1}));
+    EXPECT_EQ(ColumnValues(sicd3, "SELECT COUNT(*) FROM 主テーブル"), QVariantList({200}));
 
     // An appraiser row without a code leaves the record of its row number alone.
     const QString sicd4 = EnsureLotCode(LotCodeAppraiser, 13);

@@ -208,11 +208,16 @@ TEST_F(CodeMasters, SavingAGridRewritesItsRowsAndKeepsTheRest) {
     grid[1] = {QStringLiteral("4"), QStringLiteral("令和")};
     LotCode_SaveGrid(LotCodeEra, 0, grid);
 
-    // The rows left empty are not stored: the records they held go.
-    EXPECT_EQ(ColumnValues(file, QStringLiteral("SELECT 項目１ FROM 主テーブル ORDER BY 行番号")),
-              QVariantList({QStringLiteral("明治"), QStringLiteral("令和"), QStringLiteral("古11"), QStringLiteral("古12")}));
-    EXPECT_EQ(ColumnValues(file, QStringLiteral("SELECT 行番号 FROM 主テーブル ORDER BY 行番号")),
-              QVariantList({1.0, 2.0, 11.0, 12.0}));
+    EXPECT_EQ(
+        ColumnValues(file, QStringLiteral("SELECT 項目１ FROM 主テーブル ORDER BY 行番号")),
+        QVariantList({QStringLiteral("明治"), QStringLiteral("令和"), QString(), QString(), QString(), QString(),
+                      QString(), QString(), QString(), QString(), QStringLiteral("古11"), QStringLiteral("古12")}));
+    // Empty grid rows keep no code; readers take that as 0.
+    const QVariantList codes = ColumnValues(file, QStringLiteral("SELECT コード FROM 主テーブル ORDER BY 行番号"));
+    EXPECT_EQ(codes.value(0).toDouble(), 1);
+    EXPECT_EQ(codes.value(1).toDouble(), 4);
+    EXPECT_TRUE(codes.value(2).isNull());
+    EXPECT_EQ(codes.value(11).toDouble(), 112);
     EXPECT_EQ(LotCode_Lookup(file, 4, QStringLiteral("IDX2")), QStringLiteral("令和"));
 
     LotCode_SaveGrid(0, 0, grid); // nothing to do
