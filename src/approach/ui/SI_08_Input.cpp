@@ -16,6 +16,8 @@
 #include "approach/CaseColumns.h"
 #include "approach/PointApproach.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/ReportingErrors.h"
 #include "common/EraDate.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
@@ -329,23 +331,32 @@ void SI_08::ShowCardList(int kind) {
         MsgBox(QStringLiteral("公示地・基準地カードが存在しません！"), vbExclamation | vbOKOnly);
         return;
     }
-    ignoringErrors([&] {
-        Database db = Database::OpenDatabase(path);
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        if (!rs.IsBOF() || !rs.IsEOF())
-            rs.MoveFirst();
-        while (!rs.IsEOF()) {
-            QString name = MidByAnsiBytes(Nz_Str(rs.Value(QStringLiteral("番号"))), 1, 24);
-            name += QString(24 - AnsiLen(name), QLatin1Char(' '));
-            m_pickList->AddItem(rightAligned(Nz_Num(rs.Value(QStringLiteral("番号№"))), 3) + QLatin1Char(' ') + name +
-                                QLatin1Char(' ') + rightAligned(Nz_Num(rs.Value(QStringLiteral("番号1"))), 4) +
-                                QLatin1Char('-') + rightAligned(Nz_Num(rs.Value(QStringLiteral("番号2"))), 6));
-            rs.MoveNext();
-        }
-        rs.Close();
-        db.Close();
-    });
+    // A card file that cannot be read is told (the opener's box, or the error box here), never listed as empty.
+    bool opened = false;
+    const bool read = reportingErrors(
+        [&] {
+            opened = WithOpenDatabase(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+                rs.SetIndex(QStringLiteral("IDX1"));
+                if (!rs.IsBOF() || !rs.IsEOF())
+                    rs.MoveFirst();
+                while (!rs.IsEOF()) {
+                    QString name = MidByAnsiBytes(Nz_Str(rs.Value(QStringLiteral("番号"))), 1, 24);
+                    name += QString(24 - AnsiLen(name), QLatin1Char(' '));
+                    m_pickList->AddItem(rightAligned(Nz_Num(rs.Value(QStringLiteral("番号№"))), 3) +
+                                        QLatin1Char(' ') + name + QLatin1Char(' ') +
+                                        rightAligned(Nz_Num(rs.Value(QStringLiteral("番号1"))), 4) + QLatin1Char('-') +
+                                        rightAligned(Nz_Num(rs.Value(QStringLiteral("番号2"))), 6));
+                    rs.MoveNext();
+                }
+                rs.Close();
+            });
+        },
+        path);
+    if (!read || !opened) {
+        m_pickList->Clear(QString());
+        return;
+    }
     m_pickList->SetListColors(kCodeListBackColor, kMasterListTextColor);
     QWidget *beside = SSCommand2[kind];
     m_pickList->SetPos(beside, false, 0, 0, 7000, 4000, false);

@@ -586,6 +586,25 @@ TEST_F(SI_08Test, TheFirstActivationRestoresTheListWidthAndTheToolOpensTheCorrec
     EXPECT_FALSE(f->isEnabled());
 }
 
+// A card file that cannot be read is told, not listed as holding no card.
+TEST_F(SI_08Test, AnUnreadableCardFileShowsTheErrorBoxAndNoList) {
+    {
+        QFile master(LotFilePath("SI_KOUJI.MDB"));
+        ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+        master.write("not a database");
+    }
+    SI_08 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->SSCommand2[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->pickList()->isVisible());
+    EXPECT_EQ(f->pickList()->ListCount(), 0);
+    f->close();
+}
+
 TEST_F(SI_08Test, ALotThatCannotBeReadIsNeverSavedOver) {
     put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 1000}});
     put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公連動", 1}, {"公番号№", 13}, {"公価格1", 2000}});
