@@ -25,6 +25,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/ReportingErrors.h"
 #include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
@@ -337,11 +338,15 @@ void SI_06::pr_fmListBox_ListEnter(const QString &item) {
             return;
         QString text;
         double found = 0;
-        ignoringErrors([&] {
-            const double code = ListEntryCode(item);
-            text = LotMaster_Lookup(m_masterFile, code);
-            found = text.isEmpty() ? 0 : code;
-        });
+        // A master that cannot be read leaves the code and its text as they were (the user is told).
+        if (!reportingErrors(
+                [&] {
+                    const double code = ListEntryCode(item);
+                    text = LotMaster_Lookup(m_masterFile, code);
+                    found = text.isEmpty() ? 0 : code;
+                },
+                m_masterFile))
+            return;
         s.setNumber(kLocationCode, found);
         s.setText(kIndirectLocation, text);
         syncFromRecord();

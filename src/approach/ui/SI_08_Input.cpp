@@ -145,13 +145,17 @@ void SI_08::NumberFocused(int index) {
     // A missing master shows no list; the input still takes typing.
     if (m_masterFile.isEmpty() || !FileExists(m_masterFile))
         return;
-    ignoringErrors([&] {
-        if (code)
-            LotCode_FillList(*m_pickList, m_masterFile,
-                             master == PointMaster::PointNumber ? PointWord(kind) : QString());
-        else
-            LotMaster_FillList(*m_pickList, m_masterFile);
-    });
+    // A master that cannot be read is told; no list is shown for it.
+    if (!reportingErrors(
+            [&] {
+                if (code)
+                    LotCode_FillList(*m_pickList, m_masterFile,
+                                     master == PointMaster::PointNumber ? PointWord(kind) : QString());
+                else
+                    LotMaster_FillList(*m_pickList, m_masterFile);
+            },
+            m_masterFile))
+        return;
     m_pickList->SetListColors(code ? kCodeListBackColor : kChoiceListBackColor, kMasterListTextColor);
     m_listOwner = index;
     const int text = PointTextOfCode(index);
@@ -209,7 +213,8 @@ void SI_08::NumberEnter(int index) {
     if (m_listOwner >= 0 && !m_masterFile.isEmpty() && value != m_valueOnEntry) {
         const int text = PointTextOfCode(index);
         QString name;
-        ignoringErrors([&] {
+        // A master that cannot be read keeps the text shown (the user is told) rather than emptying it.
+        const bool read = reportingErrors([&] {
             switch (PointMasterOf(index)) {
             case PointMaster::Era:
                 name = LotCode_Lookup(m_masterFile, value, QStringLiteral("IDX2"));
@@ -224,8 +229,8 @@ void SI_08::NumberEnter(int index) {
                 name = LotMaster_Lookup(m_masterFile, value);
                 break;
             }
-        });
-        if (text >= 0)
+        }, m_masterFile);
+        if (read && text >= 0)
             screen().setText(text, name);
         m_valueOnEntry = value;
         syncFromRecord();
@@ -296,7 +301,8 @@ void SI_08::pr_fmListBox_ListEnter(const QString &item) {
     const double code = ListEntryCode(item);
     double found = 0;
     QString name;
-    ignoringErrors([&] {
+    // A master that cannot be read leaves the code and its text as they were (the user is told).
+    const bool read = reportingErrors([&] {
         if (master == PointMaster::PointNumber) {
             name =
                 LotCode_LookupPointName(m_masterFile, code, QStringLiteral("IDX2"), PointWord(PointHalfOfCode(owner)));
@@ -307,8 +313,10 @@ void SI_08::pr_fmListBox_ListEnter(const QString &item) {
             name = LotMaster_Lookup(m_masterFile, code);
             found = name.isEmpty() ? 0 : code;
         }
-    });
+    }, m_masterFile);
     hidePickList();
+    if (!read)
+        return;
     screen().setNumber(owner, found);
     if (text >= 0)
         screen().setText(text, name);

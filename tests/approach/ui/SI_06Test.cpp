@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -680,6 +681,46 @@ TEST_F(SI_06Test, APickedLocationFillsCodeAndTextAndMovesOn) {
     // Focus on a target input lets the list go.
     f->ImNumber2[0]->setFocus();
     EXPECT_FALSE(f->pickList()->isVisible());
+}
+
+// A location master that cannot be read is told; the code and the text stay as they were, and no list shows.
+TEST_F(SI_06Test, AnUnreadableLocationMasterIsToldAndKeepsTheLocation) {
+    const QString master = EnsureLotMaster(3);
+    ASSERT_TRUE(LotMaster_AddItem(master, 5, "西町"));
+    ASSERT_TRUE(LotMaster_AddItem(master, 6, "東町"));
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 2);
+    f->pr_fmListBox_ListEnter(list->item(0)->text());
+    ASSERT_EQ(f->screen().text(3), "西町");
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    const QString second = list->item(1)->text();
+    {
+        QFile file(master);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->pr_fmListBox_ListEnter(second);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(12), 5);
+    EXPECT_EQ(f->screen().text(3), "西町");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->ImNumber1[12]->setFocus();
+        f->NumberFocused(12);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->pickList()->isVisible());
+    f->close();
 }
 
 // A different indirect case replaces the case's conditions in the correction grid; the same one again keeps them.

@@ -838,6 +838,56 @@ TEST_F(SI_08Test, EraAndPointNumberLookups) {
     f->close();
 }
 
+// An era master that cannot be read is told: the era text stays, and its list is not shown.
+TEST_F(SI_08Test, AnUnreadableEraMasterIsToldAndKeepsTheEra) {
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(path("code"));
+    const QString era = EnsureLotCode(LotCodeEra, 0);
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, era));
+        db.Execute("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 5, '令和')");
+        DB_Close(db);
+    }
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    test::TypeInto(f->ImNumber1[5], "5");
+    test::PressEnter(f->ImNumber1[5]);
+    ASSERT_EQ(f->screen().text(2), "令和");
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    const QString line = f->pickList()->ListItem(0);
+    {
+        QFile file(era);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->pr_fmListBox_ListEnter(line);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(5), 5);
+    EXPECT_EQ(f->screen().text(2), "令和");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->ImNumber1[5]->setFocus();
+        f->NumberFocused(5);
+        test::TypeInto(f->ImNumber1[5], "6");
+        test::PressEnter(f->ImNumber1[5]);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(2), "令和");
+    EXPECT_FALSE(f->pickList()->isVisible());
+    f->close();
+}
+
 // Ticking the area mark where the area difference is typed here recomputes at once: a mark over no difference
 // leaves the difference out.
 TEST_F(SI_08Test, TheAreaMarkRecomputesAtOnce) {
