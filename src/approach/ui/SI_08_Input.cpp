@@ -214,22 +214,24 @@ void SI_08::NumberEnter(int index) {
         const int text = PointTextOfCode(index);
         QString name;
         // A master that cannot be read keeps the text shown (the user is told) rather than emptying it.
-        const bool read = reportingErrors([&] {
-            switch (PointMasterOf(index)) {
-            case PointMaster::Era:
-                name = LotCode_Lookup(m_masterFile, value, QStringLiteral("IDX2"));
-                break;
-            case PointMaster::PointNumber:
-                name = LotCode_LookupPointName(m_masterFile, value, QStringLiteral("IDX2"),
-                                               PointWord(PointHalfOfCode(index)));
-                break;
-            case PointMaster::None:
-                break;
-            default:
-                name = LotMaster_Lookup(m_masterFile, value);
-                break;
-            }
-        }, m_masterFile);
+        const bool read = reportingErrors(
+            [&] {
+                switch (PointMasterOf(index)) {
+                case PointMaster::Era:
+                    name = LotCode_Lookup(m_masterFile, value, QStringLiteral("IDX2"));
+                    break;
+                case PointMaster::PointNumber:
+                    name = LotCode_LookupPointName(m_masterFile, value, QStringLiteral("IDX2"),
+                                                   PointWord(PointHalfOfCode(index)));
+                    break;
+                case PointMaster::None:
+                    break;
+                default:
+                    name = LotMaster_Lookup(m_masterFile, value);
+                    break;
+                }
+            },
+            m_masterFile);
         if (read && text >= 0)
             screen().setText(text, name);
         m_valueOnEntry = value;
@@ -302,18 +304,20 @@ void SI_08::pr_fmListBox_ListEnter(const QString &item) {
     double found = 0;
     QString name;
     // A master that cannot be read leaves the code and its text as they were (the user is told).
-    const bool read = reportingErrors([&] {
-        if (master == PointMaster::PointNumber) {
-            name =
-                LotCode_LookupPointName(m_masterFile, code, QStringLiteral("IDX2"), PointWord(PointHalfOfCode(owner)));
-            found = mstLookup().gdMstCode;
-        } else if (master == PointMaster::Era) {
-            LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, name);
-        } else {
-            name = LotMaster_Lookup(m_masterFile, code);
-            found = name.isEmpty() ? 0 : code;
-        }
-    }, m_masterFile);
+    const bool read = reportingErrors(
+        [&] {
+            if (master == PointMaster::PointNumber) {
+                name = LotCode_LookupPointName(m_masterFile, code, QStringLiteral("IDX2"),
+                                               PointWord(PointHalfOfCode(owner)));
+                found = mstLookup().gdMstCode;
+            } else if (master == PointMaster::Era) {
+                LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, name);
+            } else {
+                name = LotMaster_Lookup(m_masterFile, code);
+                found = name.isEmpty() ? 0 : code;
+            }
+        },
+        m_masterFile);
     hidePickList();
     if (!read)
         return;
@@ -351,8 +355,8 @@ void SI_08::ShowCardList(int kind) {
                 while (!rs.IsEOF()) {
                     QString name = MidByAnsiBytes(Nz_Str(rs.Value(QStringLiteral("番号"))), 1, 24);
                     name += QString(24 - AnsiLen(name), QLatin1Char(' '));
-                    m_pickList->AddItem(rightAligned(Nz_Num(rs.Value(QStringLiteral("番号№"))), 3) +
-                                        QLatin1Char(' ') + name + QLatin1Char(' ') +
+                    m_pickList->AddItem(rightAligned(Nz_Num(rs.Value(QStringLiteral("番号№"))), 3) + QLatin1Char(' ') +
+                                        name + QLatin1Char(' ') +
                                         rightAligned(Nz_Num(rs.Value(QStringLiteral("番号1"))), 4) + QLatin1Char('-') +
                                         rightAligned(Nz_Num(rs.Value(QStringLiteral("番号2"))), 6));
                     rs.MoveNext();
