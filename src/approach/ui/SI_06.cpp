@@ -698,7 +698,8 @@ void SI_06::TextLostFocus(int index) {
         return;
     const QString path = mst_name(m_registration);
     const double row = screen().number(m_registration);
-    ignoringErrors([&] { LotMaster_AddItem(path, row, screen().text(index)); });
+    // A master that cannot take the new name is told, not passed over as registered.
+    reportingErrors([&] { LotMaster_AddItem(path, row, screen().text(index)); }, path);
     m_registration = -1;
 }
 

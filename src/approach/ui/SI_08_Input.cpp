@@ -197,7 +197,9 @@ void SI_08::TextLostFocus(int index) {
     if (master == 0)
         return;
     const QString text = screen().text(index);
-    ignoringErrors([&] { LotMaster_AddItem(LotMasterPath(master), screen().number(box), text); });
+    // A master that cannot take the new name is told, not passed over as registered.
+    reportingErrors([&] { LotMaster_AddItem(LotMasterPath(master), screen().number(box), text); },
+                    LotMasterPath(master));
 }
 
 // --- keys ---

@@ -686,8 +686,16 @@ TEST_F(SI_06Test, APickedLocationFillsCodeAndTextAndMovesOn) {
 // A location master that cannot be read is told; the code and the text stay as they were, and no list shows.
 TEST_F(SI_06Test, AnUnreadableLocationMasterIsToldAndKeepsTheLocation) {
     const QString master = EnsureLotMaster(3);
-    ASSERT_TRUE(LotMaster_AddItem(master, 5, "西町"));
-    ASSERT_TRUE(LotMaster_AddItem(master, 6, "東町"));
+    const auto fill = [&] {
+        ASSERT_TRUE(LotMaster_AddItem(master, 5, "西町"));
+        ASSERT_TRUE(LotMaster_AddItem(master, 6, "東町"));
+    };
+    const auto damage = [&] {
+        QFile file(master);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    };
+    fill();
     CountingSI_06 *f = open("B");
     QApplication::setActiveWindow(f);
     f->ImNumber1[12]->setFocus();
@@ -699,11 +707,7 @@ TEST_F(SI_06Test, AnUnreadableLocationMasterIsToldAndKeepsTheLocation) {
     f->ImNumber1[12]->setFocus();
     f->NumberFocused(12);
     const QString second = list->item(1)->text();
-    {
-        QFile file(master);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("not a database");
-    }
+    damage();
     {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, "ｴﾗｰ番号：");
@@ -720,6 +724,27 @@ TEST_F(SI_06Test, AnUnreadableLocationMasterIsToldAndKeepsTheLocation) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_FALSE(f->pickList()->isVisible());
+
+    // A new code armed for registration while the list showed: the master that cannot take it says so.
+    QFile::remove(master);
+    EnsureLotMaster(3);
+    fill();
+    f->ImText1[2]->setFocus();
+    f->TextFocused(2);
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->screen().setNumber(12, 9);
+    f->NumberPlusKey(12);
+    ASSERT_EQ(f->registrationBox(), 12);
+    damage();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->screen().setText(3, "北町");
+        f->TextLostFocus(3);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     f->close();
 }
 

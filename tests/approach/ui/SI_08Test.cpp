@@ -888,6 +888,36 @@ TEST_F(SI_08Test, AnUnreadableEraMasterIsToldAndKeepsTheEra) {
     f->close();
 }
 
+// A standardization master that cannot take a new name says so; nothing is passed over as registered.
+TEST_F(SI_08Test, ARegistrationTheMasterRefusesIsTold) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString standard = EnsureLotMaster(41);
+    LotMaster_AddItem(standard, 3, "幅員");
+    SI_08 *f = open("A");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[25]->setFocus();
+    f->NumberFocused(25);
+    f->screen().setNumber(25, 12);
+    f->pickList()->hide();
+    f->NumberPlusKey(25);
+    ASSERT_EQ(f->registrationBox(), 25);
+    {
+        QFile file(standard);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->screen().setText(9, "角地");
+        f->TextLostFocus(9);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->registrationBox(), -1);
+    f->close();
+}
+
 // Ticking the area mark where the area difference is typed here recomputes at once: a mark over no difference
 // leaves the difference out.
 TEST_F(SI_08Test, TheAreaMarkRecomputesAtOnce) {

@@ -1,6 +1,8 @@
 // The floor-area-ratio and setback calculators: what they show, what OK hands back, and the transaction
 // card's use of them.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include "cases/charges/ui/CardCalculators.h"
 #include "cases/charges/ui/KAN_SETBK.h"
 #include "cases/charges/ui/KAN_TOKU.h"
+#include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
@@ -207,6 +210,31 @@ TEST_F(RoadCalculatorsTest, FloorAreaRatioEnterRingListAndDistanceLimit) {
         d->close();
     });
     EXPECT_EQ(dialog.Disp(250, 8, 0, QString(), 0, 0), 0);
+}
+
+// A zoning master that cannot be read is told, not shown as an empty list.
+TEST_F(RoadCalculatorsTest, AnUnreadableZoningMasterIsToldAndShowsNoList) {
+    folders().gszUnifiedCodePath = path("code");
+    QDir().mkpath(path("code"));
+    {
+        QFile master(path("code/CODE_017.MDB"));
+        ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+        master.write("not a database");
+    }
+    KAN_TOKU dialog;
+    test::whenShown<KAN_TOKU>([](KAN_TOKU *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("ｴﾗｰ番号："));
+            d->ImText1[0]->setFocus();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_FALSE(d->List1->isVisible());
+        d->close();
+    });
+    dialog.Disp(250, 8, 0, QString(), 0, 0);
 }
 
 TEST_F(RoadCalculatorsTest, SetbackEnterGoesToOkAndClosingWritesNothing) {
