@@ -239,6 +239,17 @@ TEST_F(RateScreenTest, AnUnreadableMunicipalityMasterIsToldInTheDialog) {
         QApplication::processEvents();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_FALSE(w->List1->isVisible());
+        // The prefecture master likewise.
+        {
+            QFile master(path("MASTER/MST_002.MDB"));
+            ASSERT_TRUE(master.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            master.write("not a database");
+        }
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        w->ImNumber1[0]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(w->List1->isVisible());
         w->Command1[1]->click();
     });
     d.Disp(1, QStringLiteral("13101"), U("北部"));
