@@ -260,7 +260,11 @@ bool SI_06::loadCaseList(ListOwner owner, const QString &file, const QString &he
                          const QString &first, const QString &trailer, const QString &kind) {
     m_listOwner = owner;
     QStringList rows;
-    ignoringErrors([&] { rows = caseListRows(file, header, values, first, trailer); });
+    // A case file that cannot be read is told as such, never as a master without cases.
+    if (!reportingErrors([&] { rows = caseListRows(file, header, values, first, trailer); }, LotFilePath(file))) {
+        hidePickList();
+        return false;
+    }
     if (FileExists(LotFilePath(file)) && rows.isEmpty()) {
         MsgBox(QStringLiteral("収益事例カード（%1）マスタデータが存在しません！").arg(kind), vbExclamation | vbOKOnly);
         hidePickList();

@@ -308,6 +308,22 @@ TEST_F(SI_06Test, AnEmptyCaseFileSaysSoAndAMissingOneListsNothing) {
     EXPECT_EQ(f->listOwner(), SI_06::ListOwner::None);
 }
 
+// A case file that cannot be read is told as such, not as a master without cases.
+TEST_F(SI_06Test, AnUnreadableCaseFileIsToldNotCalledEmpty) {
+    CountingSI_06 *f = open("B");
+    {
+        QFile file(LotFilePath("SI_S02.MDB"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ｴﾗｰ番号：");
+    f->SSCommand2[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(f->pickList()->isVisible());
+    f->close();
+}
+
 TEST_F(SI_06Test, AnIndirectCaseSwitchesTheMethodAndClearingItKeepsTheRates) {
     addCase("SI_S02", "I-1", 2,
             {{{8, 0}, 4321}, {{8, 2}, 4191}, {{8, 3}, 98}, {{5, 0}, 6.0}, {{5, 4}, 1.5}, {{7, 8}, 4.5}}, "西町1-2");
