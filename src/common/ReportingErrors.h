@@ -22,4 +22,27 @@ template <class F> bool reportingErrors(F &&f, const QString &path = QString()) 
     return false;
 }
 
+// For a step that runs whenever an input gets the focus (a pick list filled from its master): the box is shown once
+// for a file that keeps failing, so that the focus the closed box hands back does not bring it up again.
+class ToldOnce {
+public:
+    template <class F> bool run(F &&f, const QString &path) {
+        bool done = false;
+        if (m_told == path) {
+            try {
+                f();
+                done = true;
+            } catch (const std::exception &) {
+            }
+        } else {
+            done = reportingErrors(f, path);
+        }
+        m_told = done ? QString() : path;
+        return done;
+    }
+
+private:
+    QString m_told;
+};
+
 } // namespace doza

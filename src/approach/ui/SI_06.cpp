@@ -657,7 +657,7 @@ void SI_06::NumberFocused(int index) {
     if (!FileExists(m_masterFile))
         return;
     // A master that cannot be read is told; no list is shown for it.
-    if (!reportingErrors([&] { LotMaster_FillList(*m_pickList, m_masterFile); }, m_masterFile))
+    if (!m_listRead.run([&] { LotMaster_FillList(*m_pickList, m_masterFile); }, m_masterFile))
         return;
     m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
     const int width = PixelsToTwips(ImText1[kIndirectLocation]->width());

@@ -146,7 +146,7 @@ void SI_08::NumberFocused(int index) {
     if (m_masterFile.isEmpty() || !FileExists(m_masterFile))
         return;
     // A master that cannot be read is told; no list is shown for it.
-    if (!reportingErrors(
+    if (!m_listRead.run(
             [&] {
                 if (code)
                     LotCode_FillList(*m_pickList, m_masterFile,

@@ -719,7 +719,7 @@ void SI_02::NumberFocused(int i) {
     const QString path = mst_name(i);
     bool navy = false;
     // A master that cannot be read is told; no list is shown for it.
-    const bool read = reportingErrors(
+    const bool read = m_listRead.run(
         [&] {
             switch (kind) {
             case RegisterListKind::CodeMaster:

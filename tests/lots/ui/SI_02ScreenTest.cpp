@@ -515,6 +515,11 @@ TEST_F(SI_02Test, AnUnreadableMasterIsToldAndKeepsWhatTheInputsShow) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_FALSE(f->listBox()->isVisible());
+    {
+        MsgBoxResponder boxes; // the focus the closed box hands back brings no second box
+        f->NumberFocused(8);
+    }
+    EXPECT_FALSE(f->listBox()->isVisible());
 
     QFile::remove(master);
     test::InsertRows(EnsureLotMaster(3),

@@ -223,7 +223,7 @@ void KAN_TOKU::showZoningList() {
                        QSize(TwipsToPixels(700), TwipsToPixels(3000))));
     // A code master that cannot be read is told; no list is shown for it.
     const QString master = AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_017.MDB");
-    if (!reportingErrors([&] { FillListFromMaster(List1, objectName(), master, 4, 6); }, master)) {
+    if (!m_listRead.run([&] { FillListFromMaster(List1, objectName(), master, 4, 6); }, master)) {
         List1->clear();
         List1->hide();
         return;

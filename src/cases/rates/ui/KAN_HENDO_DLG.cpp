@@ -237,7 +237,7 @@ void KAN_HENDO_DLG::inputFocused(QWidget *input) {
 
 void KAN_HENDO_DLG::showPrefList() {
     QStringList lines;
-    if (!reportingErrors([&] { lines = PrefecturePickLines(); }, CaseMasterFile(QStringLiteral("MST_002.MDB")))) {
+    if (!m_listRead.run([&] { lines = PrefecturePickLines(); }, CaseMasterFile(QStringLiteral("MST_002.MDB")))) {
         hideList();
         return;
     }
@@ -256,7 +256,7 @@ void KAN_HENDO_DLG::showCityList() {
     QStringList lines;
     const QString master = QStringLiteral("MST_003_") + VbFormat(ImNumber1[0]->value(), QStringLiteral("00")) +
                            QStringLiteral(".MDB");
-    if (!reportingErrors([&] { lines = MasterPickLines(CaseMasterFile(master), 2, 20); }, CaseMasterFile(master))) {
+    if (!m_listRead.run([&] { lines = MasterPickLines(CaseMasterFile(master), 2, 20); }, CaseMasterFile(master))) {
         hideList();
         return;
     }
