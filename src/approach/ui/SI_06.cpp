@@ -29,6 +29,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/ReportingErrors.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
@@ -655,7 +656,9 @@ void SI_06::NumberFocused(int index) {
     // A missing master shows no list and no message; the box still takes typing.
     if (!FileExists(m_masterFile))
         return;
-    ignoringErrors([&] { LotMaster_FillList(*m_pickList, m_masterFile); });
+    // A master that cannot be read is told; no list is shown for it.
+    if (!m_listRead.run([&] { LotMaster_FillList(*m_pickList, m_masterFile); }, m_masterFile))
+        return;
     m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
     const int width = PixelsToTwips(ImText1[kIndirectLocation]->width());
     m_pickList->ScreenWidth(this, width < 3201 ? width + 800 : 3200);
@@ -669,8 +672,9 @@ void SI_06::NumberEnter(int index) {
     if (index == kLocationCode && m_listOwner == ListOwner::LocationCode && m_pickList && m_pickList->isVisible() &&
         ImNumber1[size_t(index)]->text() != m_remembered) {
         QString item;
-        ignoringErrors([&] { item = LotMaster_Lookup(m_masterFile, screen().number(index)); });
-        screen().setText(kIndirectLocation, item);
+        // A master that cannot be read keeps the text shown (the user is told) rather than emptying it.
+        if (reportingErrors([&] { item = LotMaster_Lookup(m_masterFile, screen().number(index)); }, m_masterFile))
+            screen().setText(kIndirectLocation, item);
     }
     SI_SetFocus(kNumber, index, kEnterKey);
 }
@@ -694,7 +698,8 @@ void SI_06::TextLostFocus(int index) {
         return;
     const QString path = mst_name(m_registration);
     const double row = screen().number(m_registration);
-    ignoringErrors([&] { LotMaster_AddItem(path, row, screen().text(index)); });
+    // A master that cannot take the new name is told, not passed over as registered.
+    reportingErrors([&] { LotMaster_AddItem(path, row, screen().text(index)); }, path);
     m_registration = -1;
 }
 

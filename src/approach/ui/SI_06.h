@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "common/ReportingErrors.h"
 #include "approach/ui/ApproachFrame.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseMasterCommon.h"
@@ -119,6 +120,7 @@ private:
     void reactivate(int row);
 
     ListOwner m_listOwner = ListOwner::None;
+    ToldOnce m_listRead; // the box of a master that cannot be read, once per failing master
     int m_registration = -1;
     QString m_masterFile;
     QString m_remembered; // the text of the number input on entry

@@ -25,6 +25,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/ReportingErrors.h"
 #include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
@@ -259,7 +260,11 @@ bool SI_06::loadCaseList(ListOwner owner, const QString &file, const QString &he
                          const QString &first, const QString &trailer, const QString &kind) {
     m_listOwner = owner;
     QStringList rows;
-    ignoringErrors([&] { rows = caseListRows(file, header, values, first, trailer); });
+    // A case file that cannot be read is told as such, never as a master without cases.
+    if (!reportingErrors([&] { rows = caseListRows(file, header, values, first, trailer); }, LotFilePath(file))) {
+        hidePickList();
+        return false;
+    }
     if (FileExists(LotFilePath(file)) && rows.isEmpty()) {
         MsgBox(QStringLiteral("収益事例カード（%1）マスタデータが存在しません！").arg(kind), vbExclamation | vbOKOnly);
         hidePickList();
@@ -337,11 +342,15 @@ void SI_06::pr_fmListBox_ListEnter(const QString &item) {
             return;
         QString text;
         double found = 0;
-        ignoringErrors([&] {
-            const double code = ListEntryCode(item);
-            text = LotMaster_Lookup(m_masterFile, code);
-            found = text.isEmpty() ? 0 : code;
-        });
+        // A master that cannot be read leaves the code and its text as they were (the user is told).
+        if (!reportingErrors(
+                [&] {
+                    const double code = ListEntryCode(item);
+                    text = LotMaster_Lookup(m_masterFile, code);
+                    found = text.isEmpty() ? 0 : code;
+                },
+                m_masterFile))
+            return;
         s.setNumber(kLocationCode, found);
         s.setText(kIndirectLocation, text);
         syncFromRecord();

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "common/ReportingErrors.h"
 #include "approach/ui/ApproachFrame.h"
 #include "cases/CardBuffer.h"
 
@@ -110,6 +111,7 @@ private:
 
     std::set<CardAddress> m_readOnly;
     int m_listOwner = -1; // -1 none; a code input; 201 / 202 card lists; 200 + a condition-word input
+    ToldOnce m_listRead; // the box of a master that cannot be read, once per failing master
     int m_registration = -1;
     QString m_masterFile;
     double m_valueOnEntry = 0;

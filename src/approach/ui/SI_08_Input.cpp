@@ -16,6 +16,8 @@
 #include "approach/CaseColumns.h"
 #include "approach/PointApproach.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/ReportingErrors.h"
 #include "common/EraDate.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
@@ -143,13 +145,17 @@ void SI_08::NumberFocused(int index) {
     // A missing master shows no list; the input still takes typing.
     if (m_masterFile.isEmpty() || !FileExists(m_masterFile))
         return;
-    ignoringErrors([&] {
-        if (code)
-            LotCode_FillList(*m_pickList, m_masterFile,
-                             master == PointMaster::PointNumber ? PointWord(kind) : QString());
-        else
-            LotMaster_FillList(*m_pickList, m_masterFile);
-    });
+    // A master that cannot be read is told; no list is shown for it.
+    if (!m_listRead.run(
+            [&] {
+                if (code)
+                    LotCode_FillList(*m_pickList, m_masterFile,
+                                     master == PointMaster::PointNumber ? PointWord(kind) : QString());
+                else
+                    LotMaster_FillList(*m_pickList, m_masterFile);
+            },
+            m_masterFile))
+        return;
     m_pickList->SetListColors(code ? kCodeListBackColor : kChoiceListBackColor, kMasterListTextColor);
     m_listOwner = index;
     const int text = PointTextOfCode(index);
@@ -191,7 +197,9 @@ void SI_08::TextLostFocus(int index) {
     if (master == 0)
         return;
     const QString text = screen().text(index);
-    ignoringErrors([&] { LotMaster_AddItem(LotMasterPath(master), screen().number(box), text); });
+    // A master that cannot take the new name is told, not passed over as registered.
+    reportingErrors([&] { LotMaster_AddItem(LotMasterPath(master), screen().number(box), text); },
+                    LotMasterPath(master));
 }
 
 // --- keys ---
@@ -207,23 +215,26 @@ void SI_08::NumberEnter(int index) {
     if (m_listOwner >= 0 && !m_masterFile.isEmpty() && value != m_valueOnEntry) {
         const int text = PointTextOfCode(index);
         QString name;
-        ignoringErrors([&] {
-            switch (PointMasterOf(index)) {
-            case PointMaster::Era:
-                name = LotCode_Lookup(m_masterFile, value, QStringLiteral("IDX2"));
-                break;
-            case PointMaster::PointNumber:
-                name = LotCode_LookupPointName(m_masterFile, value, QStringLiteral("IDX2"),
-                                               PointWord(PointHalfOfCode(index)));
-                break;
-            case PointMaster::None:
-                break;
-            default:
-                name = LotMaster_Lookup(m_masterFile, value);
-                break;
-            }
-        });
-        if (text >= 0)
+        // A master that cannot be read keeps the text shown (the user is told) rather than emptying it.
+        const bool read = reportingErrors(
+            [&] {
+                switch (PointMasterOf(index)) {
+                case PointMaster::Era:
+                    name = LotCode_Lookup(m_masterFile, value, QStringLiteral("IDX2"));
+                    break;
+                case PointMaster::PointNumber:
+                    name = LotCode_LookupPointName(m_masterFile, value, QStringLiteral("IDX2"),
+                                                   PointWord(PointHalfOfCode(index)));
+                    break;
+                case PointMaster::None:
+                    break;
+                default:
+                    name = LotMaster_Lookup(m_masterFile, value);
+                    break;
+                }
+            },
+            m_masterFile);
+        if (read && text >= 0)
             screen().setText(text, name);
         m_valueOnEntry = value;
         syncFromRecord();
@@ -294,19 +305,24 @@ void SI_08::pr_fmListBox_ListEnter(const QString &item) {
     const double code = ListEntryCode(item);
     double found = 0;
     QString name;
-    ignoringErrors([&] {
-        if (master == PointMaster::PointNumber) {
-            name =
-                LotCode_LookupPointName(m_masterFile, code, QStringLiteral("IDX2"), PointWord(PointHalfOfCode(owner)));
-            found = mstLookup().gdMstCode;
-        } else if (master == PointMaster::Era) {
-            LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, name);
-        } else {
-            name = LotMaster_Lookup(m_masterFile, code);
-            found = name.isEmpty() ? 0 : code;
-        }
-    });
+    // A master that cannot be read leaves the code and its text as they were (the user is told).
+    const bool read = reportingErrors(
+        [&] {
+            if (master == PointMaster::PointNumber) {
+                name = LotCode_LookupPointName(m_masterFile, code, QStringLiteral("IDX2"),
+                                               PointWord(PointHalfOfCode(owner)));
+                found = mstLookup().gdMstCode;
+            } else if (master == PointMaster::Era) {
+                LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, name);
+            } else {
+                name = LotMaster_Lookup(m_masterFile, code);
+                found = name.isEmpty() ? 0 : code;
+            }
+        },
+        m_masterFile);
     hidePickList();
+    if (!read)
+        return;
     screen().setNumber(owner, found);
     if (text >= 0)
         screen().setText(text, name);
@@ -329,23 +345,32 @@ void SI_08::ShowCardList(int kind) {
         MsgBox(QStringLiteral("公示地・基準地カードが存在しません！"), vbExclamation | vbOKOnly);
         return;
     }
-    ignoringErrors([&] {
-        Database db = Database::OpenDatabase(path);
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        if (!rs.IsBOF() || !rs.IsEOF())
-            rs.MoveFirst();
-        while (!rs.IsEOF()) {
-            QString name = MidByAnsiBytes(Nz_Str(rs.Value(QStringLiteral("番号"))), 1, 24);
-            name += QString(24 - AnsiLen(name), QLatin1Char(' '));
-            m_pickList->AddItem(rightAligned(Nz_Num(rs.Value(QStringLiteral("番号№"))), 3) + QLatin1Char(' ') + name +
-                                QLatin1Char(' ') + rightAligned(Nz_Num(rs.Value(QStringLiteral("番号1"))), 4) +
-                                QLatin1Char('-') + rightAligned(Nz_Num(rs.Value(QStringLiteral("番号2"))), 6));
-            rs.MoveNext();
-        }
-        rs.Close();
-        db.Close();
-    });
+    // A card file that cannot be read is told (the opener's box, or the error box here), never listed as empty.
+    bool opened = false;
+    const bool read = reportingErrors(
+        [&] {
+            opened = WithOpenDatabase(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+                rs.SetIndex(QStringLiteral("IDX1"));
+                if (!rs.IsBOF() || !rs.IsEOF())
+                    rs.MoveFirst();
+                while (!rs.IsEOF()) {
+                    QString name = MidByAnsiBytes(Nz_Str(rs.Value(QStringLiteral("番号"))), 1, 24);
+                    name += QString(24 - AnsiLen(name), QLatin1Char(' '));
+                    m_pickList->AddItem(rightAligned(Nz_Num(rs.Value(QStringLiteral("番号№"))), 3) + QLatin1Char(' ') +
+                                        name + QLatin1Char(' ') +
+                                        rightAligned(Nz_Num(rs.Value(QStringLiteral("番号1"))), 4) + QLatin1Char('-') +
+                                        rightAligned(Nz_Num(rs.Value(QStringLiteral("番号2"))), 6));
+                    rs.MoveNext();
+                }
+                rs.Close();
+            });
+        },
+        path);
+    if (!read || !opened) {
+        m_pickList->Clear(QString());
+        return;
+    }
     m_pickList->SetListColors(kCodeListBackColor, kMasterListTextColor);
     QWidget *beside = SSCommand2[kind];
     m_pickList->SetPos(beside, false, 0, 0, 7000, 4000, false);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ReportingErrors.h"
 #include "lots/LotKey.h"
 
 class QAction;
@@ -195,6 +196,7 @@ private:
     std::pair<int, int> m_editing{-1, -1}; // the input the user is changing
     QPointer<frmListBox> m_list;
     int m_listOwner = -1;
+    ToldOnce m_listRead; // the box of a master that cannot be read, once per failing master
     int m_pendingRegistration = -1;
     QString m_masterFile;
     std::map<int, double> m_focusValue;                  // the Tag of the number inputs

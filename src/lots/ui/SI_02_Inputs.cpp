@@ -26,6 +26,7 @@
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
+#include "common/ReportingErrors.h"
 #include "common/ShellOps.h"
 #include "common/TextLimit.h"
 #include "common/TitleInfo.h"
@@ -717,28 +718,33 @@ void SI_02::NumberFocused(int i) {
         return;
     const QString path = mst_name(i);
     bool navy = false;
-    ignoringErrors([&] {
-        switch (kind) {
-        case RegisterListKind::CodeMaster:
-            LotCode_FillList(*m_list, path);
-            break;
-        case RegisterListKind::FixedMaster:
-            LotMaster_FillList(*m_list, path);
-            break;
-        case RegisterListKind::ChoiceMaster:
-            LotMaster_FillList(*m_list, path);
-            navy = true;
-            break;
-        case RegisterListKind::Headings:
-            if (!Get_HjnChoiceList(*m_list, record().Text(3), RegisterHeadingItem(i))) {
+    // A master that cannot be read is told; no list is shown for it.
+    const bool read = m_listRead.run(
+        [&] {
+            switch (kind) {
+            case RegisterListKind::CodeMaster:
+                LotCode_FillList(*m_list, path);
+                break;
+            case RegisterListKind::FixedMaster:
+                LotMaster_FillList(*m_list, path);
+                break;
+            case RegisterListKind::ChoiceMaster:
                 LotMaster_FillList(*m_list, path);
                 navy = true;
+                break;
+            case RegisterListKind::Headings:
+                if (!Get_HjnChoiceList(*m_list, record().Text(3), RegisterHeadingItem(i))) {
+                    LotMaster_FillList(*m_list, path);
+                    navy = true;
+                }
+                break;
+            case RegisterListKind::None:
+                break;
             }
-            break;
-        case RegisterListKind::None:
-            break;
-        }
-    });
+        },
+        path);
+    if (!read)
+        return;
     // A missing comparison-table file has been reported; its list stays hidden.
     if (kind == RegisterListKind::Headings && !navy && !FileExists(ComparisonTablePath()))
         return;
@@ -770,7 +776,8 @@ void SI_02::nameLostFocus(int textIndex) {
     if (pending < 0 || RegisterNameInput(pending) != textIndex)
         return;
     const QString path = mst_name(pending);
-    ignoringErrors([&] { LotMaster_AddItem(path, record().Number(pending), record().Text(textIndex)); });
+    // A master that cannot take the new name is told, not passed over as registered.
+    reportingErrors([&] { LotMaster_AddItem(path, record().Number(pending), record().Text(textIndex)); }, path);
     m_pendingRegistration = -1;
 }
 
@@ -806,7 +813,8 @@ void SI_02::NumberEnter(int i) {
         if (RegisterListKindOf(i) == RegisterListKind::Headings)
             for (int row = 0; row < m_list->ListCount(); ++row)
                 entries << m_list->ListItem(row);
-        ignoringErrors([&] { LookUpRegisterName(r, i, path, entries); });
+        // A master that cannot be read keeps the name shown (the user is told) rather than emptying it.
+        reportingErrors([&] { LookUpRegisterName(r, i, path, entries); }, path);
     }
     if (i == 3) {
         if (r.Number(0) == 0) {
@@ -857,7 +865,11 @@ void SI_02::pr_fmListBox_ListEnter(const QString &strList) {
     if (owner < 0 || ListEntryCode(strList) <= 0)
         return;
     bool taken = false;
-    ignoringErrors([&] { taken = TakeRegisterListChoice(record(), owner, strList, m_masterFile); });
+    // A master that cannot be read leaves the code and its name as they were, and the focus in the input (the
+    // user is told).
+    if (!reportingErrors([&] { taken = TakeRegisterListChoice(record(), owner, strList, m_masterFile); },
+                         m_masterFile))
+        return;
     // A pick is the user's entry as much as typing: leaving without a lot says so.
     if (taken && !isKeyInput(kNumber, owner)) {
         m_typed = true;

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -305,6 +306,22 @@ TEST_F(SI_06Test, AnEmptyCaseFileSaysSoAndAMissingOneListsNothing) {
     f->SSCommand2[1]->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(f->listOwner(), SI_06::ListOwner::None);
+}
+
+// A case file that cannot be read is told as such, not as a master without cases.
+TEST_F(SI_06Test, AnUnreadableCaseFileIsToldNotCalledEmpty) {
+    CountingSI_06 *f = open("B");
+    {
+        QFile file(LotFilePath("SI_S02.MDB"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ｴﾗｰ番号：");
+    f->SSCommand2[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(f->pickList()->isVisible());
+    f->close();
 }
 
 TEST_F(SI_06Test, AnIndirectCaseSwitchesTheMethodAndClearingItKeepsTheRates) {
@@ -680,6 +697,71 @@ TEST_F(SI_06Test, APickedLocationFillsCodeAndTextAndMovesOn) {
     // Focus on a target input lets the list go.
     f->ImNumber2[0]->setFocus();
     EXPECT_FALSE(f->pickList()->isVisible());
+}
+
+// A location master that cannot be read is told; the code and the text stay as they were, and no list shows.
+TEST_F(SI_06Test, AnUnreadableLocationMasterIsToldAndKeepsTheLocation) {
+    const QString master = EnsureLotMaster(3);
+    const auto fill = [&] {
+        ASSERT_TRUE(LotMaster_AddItem(master, 5, "西町"));
+        ASSERT_TRUE(LotMaster_AddItem(master, 6, "東町"));
+    };
+    const auto damage = [&] {
+        QFile file(master);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    };
+    fill();
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 2);
+    f->pr_fmListBox_ListEnter(list->item(0)->text());
+    ASSERT_EQ(f->screen().text(3), "西町");
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    const QString second = list->item(1)->text();
+    damage();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->pr_fmListBox_ListEnter(second);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(12), 5);
+    EXPECT_EQ(f->screen().text(3), "西町");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->ImNumber1[12]->setFocus();
+        f->NumberFocused(12);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    // A new code armed for registration while the list showed: the master that cannot take it says so.
+    QFile::remove(master);
+    EnsureLotMaster(3);
+    fill();
+    f->ImText1[2]->setFocus();
+    f->TextFocused(2);
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->screen().setNumber(12, 9);
+    f->NumberPlusKey(12);
+    ASSERT_EQ(f->registrationBox(), 12);
+    damage();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->screen().setText(3, "北町");
+        f->TextLostFocus(3);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->close();
 }
 
 // A different indirect case replaces the case's conditions in the correction grid; the same one again keeps them.

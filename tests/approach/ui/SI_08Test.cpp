@@ -586,6 +586,25 @@ TEST_F(SI_08Test, TheFirstActivationRestoresTheListWidthAndTheToolOpensTheCorrec
     EXPECT_FALSE(f->isEnabled());
 }
 
+// A card file that cannot be read is told, not listed as holding no card.
+TEST_F(SI_08Test, AnUnreadableCardFileShowsTheErrorBoxAndNoList) {
+    {
+        QFile master(LotFilePath("SI_KOUJI.MDB"));
+        ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+        master.write("not a database");
+    }
+    SI_08 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->SSCommand2[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->pickList()->isVisible());
+    EXPECT_EQ(f->pickList()->ListCount(), 0);
+    f->close();
+}
+
 TEST_F(SI_08Test, ALotThatCannotBeReadIsNeverSavedOver) {
     put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 1000}});
     put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公連動", 1}, {"公番号№", 13}, {"公価格1", 2000}});
@@ -816,6 +835,86 @@ TEST_F(SI_08Test, EraAndPointNumberLookups) {
     f->ImNumber1[3]->setFocus();
     f->NumberFocused(2);
     EXPECT_EQ(f->listOwner(), -1);
+    f->close();
+}
+
+// An era master that cannot be read is told: the era text stays, and its list is not shown.
+TEST_F(SI_08Test, AnUnreadableEraMasterIsToldAndKeepsTheEra) {
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(path("code"));
+    const QString era = EnsureLotCode(LotCodeEra, 0);
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, era));
+        db.Execute("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 5, '令和')");
+        DB_Close(db);
+    }
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    test::TypeInto(f->ImNumber1[5], "5");
+    test::PressEnter(f->ImNumber1[5]);
+    ASSERT_EQ(f->screen().text(2), "令和");
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    const QString line = f->pickList()->ListItem(0);
+    {
+        QFile file(era);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->pr_fmListBox_ListEnter(line);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(5), 5);
+    EXPECT_EQ(f->screen().text(2), "令和");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->ImNumber1[5]->setFocus();
+        f->NumberFocused(5);
+        test::TypeInto(f->ImNumber1[5], "6");
+        test::PressEnter(f->ImNumber1[5]);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(2), "令和");
+    EXPECT_FALSE(f->pickList()->isVisible());
+    f->close();
+}
+
+// A standardization master that cannot take a new name says so; nothing is passed over as registered.
+TEST_F(SI_08Test, ARegistrationTheMasterRefusesIsTold) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString standard = EnsureLotMaster(41);
+    LotMaster_AddItem(standard, 3, "幅員");
+    SI_08 *f = open("A");
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[25]->setFocus();
+    f->NumberFocused(25);
+    f->screen().setNumber(25, 12);
+    f->pickList()->hide();
+    f->NumberPlusKey(25);
+    ASSERT_EQ(f->registrationBox(), 25);
+    {
+        QFile file(standard);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->screen().setText(9, "角地");
+        f->TextLostFocus(9);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->registrationBox(), -1);
     f->close();
 }
 

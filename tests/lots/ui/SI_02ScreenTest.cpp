@@ -1,5 +1,7 @@
 #include "lots/ui/SI_02Fixture.h"
 
+#include <QFile>
+
 #include "lots/RegisterChecks.h"
 
 #include "common/Context.h"
@@ -489,6 +491,70 @@ TEST_F(SI_02Test, PageKeysStepTheListAndTheRegistrationToolActsAsThePlusKey) {
     type(f->ImNumber1[8], QStringLiteral("31"));
     f->tool(QStringLiteral("ID_マスタ登録"))->trigger();
     EXPECT_EQ(f->pendingRegistration(), 8);
+    f->close();
+}
+
+// A master that cannot be read is told: no list, the pick and the lookup leave the inputs, the new name is not
+// passed over as registered.
+TEST_F(SI_02Test, AnUnreadableMasterIsToldAndKeepsWhatTheInputsShow) {
+    folders().gszLotMasterPath = path("LOTMST");
+    QDir().mkpath(path("LOTMST"));
+    const QString master = EnsureLotMaster(3);
+    const auto damage = [&] {
+        QFile file(master);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    };
+    damage();
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号："));
+        f->NumberFocused(8);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->listBox()->isVisible());
+    {
+        MsgBoxResponder boxes; // the focus the closed box hands back brings no second box
+        f->NumberFocused(8);
+    }
+    EXPECT_FALSE(f->listBox()->isVisible());
+
+    QFile::remove(master);
+    test::InsertRows(EnsureLotMaster(3),
+                     QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (?, ?, '')"),
+                     {{1.0, QStringLiteral("東町一丁目")}, {2.0, QStringLiteral("西町二丁目")}});
+    f->NumberFocused(8);
+    QListWidget *list = f->listBox()->List1();
+    ASSERT_EQ(list->count(), 2);
+    const QString second = list->item(1)->text();
+    f->pr_fmListBox_ListEnter(list->item(0)->text());
+    ASSERT_EQ(registerEntry().inputs.Number(8), 1);
+    ASSERT_EQ(registerEntry().inputs.Text(6), QStringLiteral("東町一丁目"));
+    f->ImNumber1[8]->setFocus();
+    f->NumberFocused(8);
+    damage();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号："));
+        f->pr_fmListBox_ListEnter(second);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(registerEntry().inputs.Number(8), 1);
+    EXPECT_EQ(registerEntry().inputs.Text(6), QStringLiteral("東町一丁目"));
+    type(f->ImNumber1[8], QStringLiteral("7"));
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, QStringLiteral("+"));
+    QCoreApplication::sendEvent(f->ImNumber1[8], &plus);
+    ASSERT_EQ(f->pendingRegistration(), 8);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ番号："));
+        type(f->ImText1[6], QStringLiteral("北町"));
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->ImText1[6], &out);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     f->close();
 }
 

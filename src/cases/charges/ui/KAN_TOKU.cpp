@@ -19,6 +19,7 @@
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "common/TextBytes.h"
 #include "controls/FloatingListGuard.h"
 #include "controls/ListPlacement.h"
@@ -223,10 +224,13 @@ void KAN_TOKU::showZoningList() {
     PlaceOwnList(List1, ImText1[0],
                  QRect(mapToGlobal(QPoint(TwipsToPixels(1100), TwipsToPixels(1000))),
                        QSize(TwipsToPixels(700), TwipsToPixels(3000))));
-    ignoringErrors([&] {
-        FillListFromMaster(List1, objectName(), AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_017.MDB"),
-                           4, 6);
-    });
+    // A code master that cannot be read is told; no list is shown for it.
+    const QString master = AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_017.MDB");
+    if (!m_listRead.run([&] { FillListFromMaster(List1, objectName(), master, 4, 6); }, master)) {
+        List1->clear();
+        List1->hide();
+        return;
+    }
     List1->show();
     List1->raise();
     m_zoningListWidth = List1->width();

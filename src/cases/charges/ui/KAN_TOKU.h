@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "common/ReportingErrors.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -59,6 +61,7 @@ protected:
     void done(int result) override;
 
 private:
+    ToldOnce m_listRead; // the box of a master that cannot be read, once per failing master
     double value(int i) const;
     void setValue(int i, double v);
     void zoningChanged();

@@ -23,6 +23,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/IgnoringErrors.h"
+#include "common/ReportingErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
@@ -486,31 +487,40 @@ void KAN_MAP::Map_SaveScale() {
     if (!DB_Open(db, path))
         return;
     bool asked = false;
-    ignoringErrors([&] {
-        Recordset any = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(tables->values),
-                                         RecordsetType::Snapshot);
-        const bool empty = any.IsEOF() || any.Value(0).toLongLong() == 0;
-        any.Close();
-        if (empty)
-            return;
-        for (int row = 1; row <= grid.MaxRows(); ++row) {
-            const double scales[2] = {Val(grid.GetText(CaseMapCol::LocationScale, row)),
-                                      Val(grid.GetText(CaseMapCol::TerrainScale, row))};
-            if (scales[0] == 0 && scales[1] == 0)
-                continue;
-            if (!asked) {
-                asked = true;
-                if (MsgBox(QStringLiteral("地形で貼り付けた縮尺を事例カードに保存してもよろしいですか？\n"), vbYesNo) != vbYes)
-                    return;
+    // The scales go into the cards together or not at all; a failure is told, never passed over as saved.
+    reportingErrors(
+        [&] {
+            Recordset any = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM [%1]").arg(tables->values),
+                                             RecordsetType::Snapshot);
+            const bool empty = any.IsEOF() || any.Value(0).toLongLong() == 0;
+            any.Close();
+            if (empty)
+                return;
+            for (int row = 1; row <= grid.MaxRows(); ++row) {
+                const double scales[2] = {Val(grid.GetText(CaseMapCol::LocationScale, row)),
+                                          Val(grid.GetText(CaseMapCol::TerrainScale, row))};
+                if (scales[0] == 0 && scales[1] == 0)
+                    continue;
+                if (!asked) {
+                    asked = true;
+                    if (MsgBox(QStringLiteral("地形で貼り付けた縮尺を事例カードに保存してもよろしいですか？\n"),
+                               vbYesNo) != vbYes)
+                        return;
+                    db.BeginTrans();
+                }
+                const QString kanri1 = grid.GetText(CaseMapCol::Kanri1, row);
+                const double kanri2 = Val(grid.GetText(CaseMapCol::Kanri2, row));
+                for (int i = 0; i < 2; ++i)
+                    if (scales[i] != 0)
+                        putCaseValue(db, tables->values, kanri1, kanri2, tables->page,
+                                     i == 0 ? tables->item12 : tables->item13, scales[i]);
             }
-            const QString kanri1 = grid.GetText(CaseMapCol::Kanri1, row);
-            const double kanri2 = Val(grid.GetText(CaseMapCol::Kanri2, row));
-            for (int i = 0; i < 2; ++i)
-                if (scales[i] != 0)
-                    putCaseValue(db, tables->values, kanri1, kanri2, tables->page, i == 0 ? tables->item12 : tables->item13,
-                                 scales[i]);
-        }
-    });
+            if (db.TransactionDepth() > 0)
+                db.CommitTrans();
+        },
+        path);
+    if (db.TransactionDepth() > 0)
+        db.Rollback();
     DB_Close(db);
 }
 

@@ -15,8 +15,8 @@
 #include "cases/convert/ConvertSources.h"
 #include "cases/rates/FluctuationMaster.h"
 #include "common/EraMaster.h"
-#include "common/IgnoringErrors.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "common/ShellOps.h"
 #include "common/TimeCorrection.h"
 #include "controls/FocusOrder.h"
@@ -166,7 +166,8 @@ void KAN_HENDO_DLG::setJISCODE(const QString &code) {
     ImNumber1[0]->setValue(pref);
     ImNumber1[1]->setValue(city);
     QString name;
-    ignoringErrors([&] { name = Mst003_Text(pref, city, QStringLiteral("内容")); });
+    // A prefecture master that cannot be read is told, not shown as a municipality without a name.
+    reportingErrors([&] { name = Mst003_Text(pref, city, QStringLiteral("内容")); });
     ImText1[0]->setText(name);
 }
 
@@ -236,7 +237,10 @@ void KAN_HENDO_DLG::inputFocused(QWidget *input) {
 
 void KAN_HENDO_DLG::showPrefList() {
     QStringList lines;
-    ignoringErrors([&] { lines = PrefecturePickLines(); });
+    if (!m_listRead.run([&] { lines = PrefecturePickLines(); }, CaseMasterFile(QStringLiteral("MST_002.MDB")))) {
+        hideList();
+        return;
+    }
     showList(kPrefList, lines, bottomOf(ImNumber1[0]) + 5, leftOf(ImNumber1[0]), 1200, 3000);
     const double settingsPref = defaultInfo().gaSetteiPrefCode[0];
     if (ImNumber1[0]->value() == 0 && settingsPref != 0) {
@@ -252,7 +256,10 @@ void KAN_HENDO_DLG::showCityList() {
     QStringList lines;
     const QString master = QStringLiteral("MST_003_") + VbFormat(ImNumber1[0]->value(), QStringLiteral("00")) +
                            QStringLiteral(".MDB");
-    ignoringErrors([&] { lines = MasterPickLines(CaseMasterFile(master), 2, 20); });
+    if (!m_listRead.run([&] { lines = MasterPickLines(CaseMasterFile(master), 2, 20); }, CaseMasterFile(master))) {
+        hideList();
+        return;
+    }
     showList(kCityList, lines, bottomOf(ImNumber1[1]) + 5, leftOf(ImNumber1[1]), 1500, 3000);
 }
 

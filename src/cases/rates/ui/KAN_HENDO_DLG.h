@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cases/convert/ui/ConvertDialogBase.h"
+#include "common/ReportingErrors.h"
 
 class QRadioButton;
 class QWidget;
@@ -48,6 +49,7 @@ protected:
     bool enterPressed(QWidget *input) override;
 
 private:
+    ToldOnce m_listRead; // the box of a master that cannot be read, once per failing master
     QString refusal();
     void InitDialog();
     void showPrefList();

@@ -2,13 +2,14 @@
 // card's use of them.
 #include <QApplication>
 #include <QDir>
-#include <QScrollBar>
-#include <QStyle>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "cases/CardBuffer.h"
@@ -279,6 +280,31 @@ TEST_F(RoadCalculatorsTest, FloorAreaRatioEnterRingListAndDistanceLimit) {
         d->close();
     });
     EXPECT_EQ(dialog.Disp(250, 8, 0, QString(), 0, 0), 0);
+}
+
+// A zoning master that cannot be read is told, not shown as an empty list.
+TEST_F(RoadCalculatorsTest, AnUnreadableZoningMasterIsToldAndShowsNoList) {
+    folders().gszUnifiedCodePath = path("code");
+    QDir().mkpath(path("code"));
+    {
+        QFile master(path("code/CODE_017.MDB"));
+        ASSERT_TRUE(master.open(QIODevice::WriteOnly));
+        master.write("not a database");
+    }
+    KAN_TOKU dialog;
+    test::whenShown<KAN_TOKU>([](KAN_TOKU *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("ｴﾗｰ番号："));
+            d->ImText1[0]->setFocus();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_FALSE(d->List1->isVisible());
+        d->close();
+    });
+    dialog.Disp(250, 8, 0, QString(), 0, 0);
 }
 
 TEST_F(RoadCalculatorsTest, SetbackEnterGoesToOkAndClosingWritesNothing) {

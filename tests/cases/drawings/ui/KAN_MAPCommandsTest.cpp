@@ -40,6 +40,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
 #include "support/WhenShown.h"
+#include "support/DbTestUtil.h"
 
 namespace doza::test {
 namespace {
@@ -207,6 +208,29 @@ TEST_F(KAN_MAPCommandsTest, LeavingWritesTheScalesIntoTheCaseCards) {
     }
     EXPECT_EQ(values().size(), 2);
     EXPECT_EQ(transactionCardSession().cardState, 1);
+}
+
+// A scale the case file refuses is told, and the scales go into the cards together or not at all.
+TEST_F(KAN_MAPCommandsTest, AScaleTheCardsRefuseIsToldAndNoneIsWritten) {
+    for (double k2 : {1.0, 2.0, 3.0})
+        addCase("T01", U("A"), k2, {{"事例番号", U("ト")}}, {{1, 4, k2}});
+    ASSERT_TRUE(DB_ChangePassword(caseFile(U("SI_T01.MDB")), QString())); // plain, so the engine takes a trigger
+    ASSERT_EQ(test::ExecEngineSql(caseFile(U("SI_T01.MDB")), "CREATE TRIGGER refuse BEFORE INSERT ON 取引宅地2 WHEN "
+                                                             "NEW.値番号 = 23 BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    const QStringList before = values();
+    {
+        KAN_MAP f;
+        listCases(f, false);
+        f.grid.SetText(CaseMapCol::LocationScale, 1, U("1700"));
+        f.grid.SetText(CaseMapCol::TerrainScale, 3, U("2500"));
+        MsgBoxResponder box;
+        box.answer(vbYes, U("地形で貼り付けた縮尺を事例カードに保存してもよろしいですか？"));
+        box.answer(vbOK, U("ｴﾗｰ番号："));
+        f.ToolCommand(U("ID_戻る"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(values(), before);
 }
 
 // The rental and development cards take the two scales on their own pages and items.

@@ -221,6 +221,40 @@ TEST_F(RateScreenTest, DialogPickListsShowTheirRowsWholeBesideTheFieldsTheyFill)
     EXPECT_FALSE(d.Disp(0, QStringLiteral("13101"), QString()));
 }
 
+// A prefecture master that cannot be read is told: no municipality list, and no name passed off as none.
+TEST_F(RateScreenTest, AnUnreadableMunicipalityMasterIsToldInTheDialog) {
+    {
+        QFile master(path("MASTER/MST_003_13.MDB"));
+        ASSERT_TRUE(master.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        master.write("not a database");
+    }
+    KAN_HENDO_DLG d;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ｴﾗｰ番号：")); // the area's code names its municipality as the dialog opens
+    whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *w) {
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(w->ImText1[0]->text(), QString());
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        w->ImNumber1[1]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(w->List1->isVisible());
+        // The prefecture master likewise.
+        {
+            QFile master(path("MASTER/MST_002.MDB"));
+            ASSERT_TRUE(master.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            master.write("not a database");
+        }
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        w->ImNumber1[0]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(w->List1->isVisible());
+        w->Command1[1]->click();
+    });
+    d.Disp(1, QStringLiteral("13101"), U("北部"));
+}
+
 // The focus goes to the first field still to fill; the settings' prefecture is taken from its list at once,
 // which sends the focus on to the municipality; the close box gives no result.
 TEST_F(RateScreenTest, DialogFocusesTheFirstEmptyFieldAndTakesTheSettingsPrefecture) {
