@@ -810,8 +810,8 @@ TEST_F(SpreadWidgetTest, APickFromAComboCellsListEndsTheEditAndTheGridTakesTheKe
         QApplication::processEvents();
         ASSERT_TRUE(cb->view()->isVisible());
         cb->view()->setCurrentIndex(cb->model()->index(1, 0));
+        // Checked before the events run on: offscreen, the window activations that follow end any editor.
         sendKey(cb->view(), Qt::Key_Return);
-        QApplication::processEvents();
         EXPECT_EQ(grid->GetText(Choice, row), U("非公開"));
         EXPECT_EQ(widget.activeEditor(), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), &widget);
