@@ -125,17 +125,18 @@ bool ActivateIndividualityScreen(IndividualityScreen &screen) {
     if (screen.closeRequested)
         return false;
     if (!screen.loaded) {
+        // Refused before the box: the screen may be gone once it is closed.
         if (!FileExists(LotFilePath(QStringLiteral("SI_04.MDB")))) {
-            MsgBox(U("先に親子設定を入力して下さい！"), vbCritical);
             screen.closeRequested = true;
+            MsgBox(U("先に親子設定を入力して下さい！"), vbCritical);
             return false;
         }
         try {
             Load_SI_12(screen);
         } catch (const DbError &e) {
             // A lot read only in part is never saved over what is stored.
-            ShowErrorBox(e);
             screen.closeRequested = true;
+            ShowErrorBox(e);
             return false;
         }
         screen.loaded = true;

@@ -669,11 +669,14 @@ void CaseMasterFrame::focusAddress(const CardAddress &a) {
     }
     if (a.array.isEmpty())
         return;
-    // A target in another section brings that section into view first.
-    if (QWidget *w = m_binder->widget(a))
+    // A target in another section brings that section into view first, and the card scrolled away from the
+    // target shows it before the focus: the list its focus opens stands beside it, not where it stood out of sight.
+    if (QWidget *w = m_binder->widget(a)) {
         for (int i = 0; i < int(m_sections.size()); ++i)
             if (m_sections[i]->isAncestorOf(w) && i != m_section)
                 SelectSection(i);
+        SSScrollMain->ensureWidgetVisible(w);
+    }
     m_binder->focus(a);
 }
 
@@ -749,7 +752,7 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
 }
 
 void CaseMasterFrame::focusKeyInput() {
-    m_binder->focus({keyTextArray(), 0});
+    focusAddress({keyTextArray(), 0});
 }
 
 // --- leaving ---

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -230,9 +231,15 @@ void SI_12::Disp() {
 }
 
 void SI_12::Activate() {
-    if (m_closing)
+    // The work area activates the screen again while a box of this activation stands: that one does nothing.
+    if (m_closing || m_activating)
         return;
+    m_activating = true;
+    const QPointer<SI_12> self(this);
     ActivateIndividualityScreen(m_record);
+    if (!self)
+        return;
+    m_activating = false;
     if (m_record.closeRequested) {
         close();
         return;

@@ -83,6 +83,7 @@ private:
     IndividualityScreen m_record;
     QString m_masterPath;
     bool m_closing = false;
+    bool m_activating = false; // an activation runs (its boxes run the events)
 };
 
 void RegisterSI_12();

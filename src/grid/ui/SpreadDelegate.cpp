@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/TextBytes.h"
@@ -22,6 +23,25 @@
 namespace doza {
 
 namespace {
+
+// A combo cell's editor that knows whether a choice came from its open list or from a key on the closed box.
+class CellCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool pickedFromList() const { return m_listUp; }
+    void showPopup() override {
+        m_listUp = true;
+        QComboBox::showPopup();
+    }
+    void hidePopup() override {
+        QComboBox::hidePopup();
+        // A pick is announced right after the list hides: it still counts as from the list then.
+        QTimer::singleShot(0, this, [this] { m_listUp = false; });
+    }
+
+private:
+    bool m_listUp = false;
+};
 
 Qt::Alignment hAlignment(int code) {
     switch (code) {
@@ -201,9 +221,19 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     const int type = m_grid->CellType(col, row);
     QWidget *editor = nullptr;
     if (type == kCellTypeComboBox) {
-        auto *cb = new QComboBox(parent);
+        auto *cb = new CellCombo(parent);
         cb->addItems(m_grid->ComboItems(col, row));
         cb->setEditable(m_grid->TypeComboBoxEditable(col, row));
+        // A pick from the list is the cell's value and ends the edit, as the list closes: the grid takes the
+        // arrows and the typing again instead of the box stepping through its items or dropping the keys.
+        auto *self = const_cast<SpreadDelegate *>(this);
+        connect(cb, &QComboBox::activated, self, [self, cb] {
+            if (!cb->pickedFromList())
+                return;
+            Q_EMIT self->commitData(cb);
+            if (self->isOpenEditor(cb))
+                Q_EMIT self->closeEditor(cb, QAbstractItemDelegate::NoHint);
+        });
         editor = cb;
     } else if (type == kCellTypeEdit && m_grid->TypeEditMultiLine(col, row)) {
         auto *te = NewTextArea(parent);

@@ -614,11 +614,7 @@ bool SpreadWidget::DropDownActiveCell() {
     auto *cb = qobject_cast<QComboBox *>(activeEditor());
     if (!cb)
         return false;
-    // A choice taken from the list is the cell's value at once, as typing it and leaving the cell would be.
-    if (!cb->property("doza_commitOnPick").toBool()) {
-        cb->setProperty("doza_commitOnPick", true);
-        connect(cb, &QComboBox::activated, this, [this, cb] { commitData(cb); });
-    }
+    // A choice taken from the list is the cell's value at once and ends the edit (SpreadDelegate).
     cb->showPopup();
     return true;
 }

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <functional>
+#include <QScreen>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGridLayout>
@@ -12,6 +15,8 @@
 #include "cases/CaseCardStore.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/DirectCard.h"
+#include "cases/indirect/ui/SI_S02.h"
+#include "cases/rental/ui/SI_S05.h"
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseMasterFrame.h"
 #include "cases/direct/DirectCaseFile.h"
@@ -20,6 +25,7 @@
 #include "common/DbOpener.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -270,4 +276,82 @@ TEST_F(CaseMasterFrameTest, FocusBringsTheInputIntoViewOfASmallCard) {
 }
 
 } // namespace
+} // namespace doza
+
+// After 保存 the focus goes back to the key input of the case cards: a card scrolled down brings that input back
+// into sight before the focus, so that the key list stands where it stands for the input at the card's top,
+// on the screen and off the input, at both screen sizes.
+namespace doza {
+namespace key_list_after_save_test {
+
+class KeyListAfterSaveTest : public test::CardFormFixture {
+protected:
+    void SetUp() override {
+        CardFormFixture::SetUp();
+        ResetCardSessions();
+        ResetCaseMasterContext();
+        RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+    }
+};
+
+struct Card {
+    const char *name;
+    std::function<CaseMasterFrame *()> make;
+    const char *keyArray;
+};
+
+TEST_F(KeyListAfterSaveTest, ScrolledDownTheCardBringsTheKeyInputBackAndItsListStandsAsAtTheTop) {
+    const Card cards[] = {
+        {"indirect", [] { return static_cast<CaseMasterFrame *>(new SI_S02); }, "ImT_S02_1"},
+        {"rental", [] { return static_cast<CaseMasterFrame *>(new SI_S05); }, "ImT_S05_1"},
+    };
+    for (const Card &c : cards)
+        for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << screen.width() << "x" << screen.height());
+            CaseMasterFrame *f = c.make();
+            f->setAttribute(Qt::WA_DeleteOnClose);
+            f->Disp({U("SI_MENU1")});
+            f->showNormal(); // the card opens maximised
+            f->setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 60)));
+            QApplication::setActiveWindow(f);
+            QApplication::processEvents();
+            QLineEdit *key = f->binder().input({U(c.keyArray), 0});
+            ASSERT_NE(key, nullptr);
+            frmListBox *list = f->listBox();
+            // Where the key list stands for the key input at the card's top.
+            f->binder().focus({U(c.keyArray), 0});
+            QApplication::processEvents();
+            ASSERT_TRUE(list->isVisible());
+            const QRect atTop = list->frameGeometry();
+            const QPoint keyAtTop = key->mapToGlobal(QPoint(0, 0));
+            f->ZpfListBoxHide();
+            f->binder().input({U(c.keyArray), 3})->setFocus();
+            QScrollBar *bar = f->SSScrollMain->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            QApplication::processEvents();
+            ASSERT_TRUE(key->visibleRegion().isEmpty());
+            {
+                MsgBoxResponder boxes;
+                f->tool(U("ID_保存"))->trigger();
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(f->focusWidget(), key);
+            EXPECT_FALSE(key->visibleRegion().isEmpty());
+            ASSERT_TRUE(list->isVisible());
+            const QRect at = list->frameGeometry();
+            const QRect anchor(key->mapToGlobal(QPoint(0, 0)), key->size());
+            EXPECT_TRUE(key->screen()->geometry().contains(at));
+            EXPECT_FALSE(at.intersects(anchor));
+            // As far from the input and on the same side as at the top (the width may differ by a pixel or two
+            // with the scroll bar's width the rows are measured with).
+            const QPoint by = (at.topLeft() - anchor.topLeft()) - (atTop.topLeft() - keyAtTop);
+            EXPECT_LE(std::abs(by.x()), 4) << by.x();
+            EXPECT_EQ(by.y(), 0);
+            f->ZpfListBoxHide();
+            f->close();
+            QApplication::processEvents();
+        }
+}
+
+} // namespace key_list_after_save_test
 } // namespace doza

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "shell/LotCallUp.h"
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "determination/ui/SI_12.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -175,6 +178,36 @@ TEST_F(SI_12Test, WithoutLotSettingTheScreenClosesWithoutSaving) {
     QPointer<SI_12> form = open();
     flushDeletes();
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(opener.rates.empty());
+    EXPECT_FALSE(hasRow("SI_12.MDB", lot("A")));
+}
+
+// In the main window's work area the sub-window's activation comes again while the box stands (the box runs the
+// events): the screen tells once, and closes once the box is gone, not under it.
+TEST_F(SI_12Test, WithoutLotSettingTheMessageComesOnceInTheWorkArea) {
+    QFile::remove(LotFilePath("SI_04.MDB"));
+    MainWindow main;
+    main.show();
+    QStringList told;
+    QPointer<SI_12> form = new SI_12;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        told << c.prompt;
+        if (form && told.size() == 1) {
+            // The user clicks back into the screen behind the box.
+            main.mdiArea()->setActiveSubWindow(nullptr);
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(form->parentWidget()))
+                main.mdiArea()->setActiveSubWindow(sub);
+        }
+        QCoreApplication::processEvents(); // as a shown box does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return vbOK;
+    });
+    form->Disp();
+    QCoreApplication::processEvents();
+    flushDeletes();
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(told, QStringList{"先に親子設定を入力して下さい！"});
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(opener.rates.empty());
     EXPECT_FALSE(hasRow("SI_12.MDB", lot("A")));

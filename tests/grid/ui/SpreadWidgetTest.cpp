@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +16,7 @@
 #include "grid/ClaSpread.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/text/TextLiterals.h"
 #include "support/GridTyping.h"
 #include "support/WidgetKeys.h"
 #include "support/WarningLog.h"
@@ -775,5 +778,56 @@ TEST(SpreadWidgetInputMethod, TheGridsSwitchHoldsForTheViewAndTheEditorsMadeInIt
         before->setFocus();
         QApplication::processEvents();
         EXPECT_TRUE(before->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+}
+
+// A pick from a combo cell's list ends the edit, opened from the grid (Alt+Down) or from the cell's own box: the
+// value is the cell's, the next arrow moves the grid and the next digits go into the cell reached.
+TEST_F(SpreadWidgetTest, APickFromAComboCellsListEndsTheEditAndTheGridTakesTheKeys) {
+    enum Cell { Choice = 2, Number };
+    spread.SetupCellTypeComboBox(Choice, kGridAll, false);
+    grid->SetTypeComboBoxList(GridBlock(Choice, 1, Choice, 20), U("公開\t非公開"));
+    spread.SetupCellTypeFloat(Number, kGridAll, 0, "999", "0", 1, false, false);
+    QApplication::setActiveWindow(&widget);
+    for (const bool fromTheBox : {false, true}) {
+        SCOPED_TRACE(fromTheBox ? "the box's own list" : "Alt+Down on the grid");
+        const int row = fromTheBox ? 5 : 2;
+        grid->SetActiveCell(Choice, row);
+        widget.setFocus();
+        QComboBox *cb = nullptr;
+        if (fromTheBox) {
+            widget.edit(at(Choice, row));
+            cb = qobject_cast<QComboBox *>(widget.activeEditor());
+            ASSERT_NE(cb, nullptr);
+            cb->setFocus();
+            cb->showPopup();
+        } else {
+            QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Down, Qt::AltModifier);
+            QApplication::sendEvent(&widget, &altDown);
+            cb = qobject_cast<QComboBox *>(widget.activeEditor());
+            ASSERT_NE(cb, nullptr);
+        }
+        QApplication::processEvents();
+        ASSERT_TRUE(cb->view()->isVisible());
+        cb->view()->setCurrentIndex(cb->model()->index(1, 0));
+        // Checked before the events run on: offscreen, the window activations that follow end any editor.
+        sendKey(cb->view(), Qt::Key_Return);
+        EXPECT_EQ(grid->GetText(Choice, row), U("非公開"));
+        EXPECT_EQ(widget.activeEditor(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), &widget);
+        // Down moves to the next row and leaves the value as picked.
+        sendKey(QApplication::focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(grid->ActiveRow(), row + 1);
+        EXPECT_EQ(grid->GetText(Choice, row), U("非公開"));
+        // Right, then digits: they open the number cell and stand in it.
+        sendKey(QApplication::focusWidget(), Qt::Key_Right);
+        ASSERT_EQ(grid->ActiveCol(), int(Number));
+        for (const char *digit : {"1", "0", "0"}) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (digit[0] - '0'), Qt::NoModifier, QString::fromLatin1(digit));
+            QApplication::sendEvent(QApplication::focusWidget(), &key);
+        }
+        sendKey(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->GetText(Number, row + 1), U("100"));
     }
 }

@@ -1,7 +1,10 @@
 // The extraction-condition screen offscreen: opened without showing, closed by each command, the conditions
 // it leaves in Vovov.ini, the clear commands, the Enter walk, the pick lists on a small case database, and the
 // round trip from the case data list through the screen to the search.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QHeaderView>
 #include <QListWidget>
@@ -292,6 +295,56 @@ TEST_F(KAN_JireiSearchTest, ThePartyRowChoiceShowsWhole) {
         s->CmdClose->click();
     });
     EXPECT_FALSE(screen.Disp(nullptr, U("取引宅地"), path(U("none.MDB")), true));
+}
+
+} // namespace
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// A key to the control of the screen that has the focus.
+void pressKey(QWidget *screen, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString &text = QString()) {
+    QWidget *to = screen->focusWidget();
+    ASSERT_NE(to, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(to, &press);
+}
+
+// 事例区分 picked from its list with Return: the list closes and the grid takes the keys again, so Down goes to
+// the next rows and the area typed there is kept.
+TEST_F(KAN_JireiSearchTest, AfterAPickFromTheCaseClassListTheGridTakesTheKeys) {
+    KAN_JireiSearch screen;
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) {
+        SpreadWidget *view = s->spread(0);
+        GridModel &g = s->vaSpread2(0);
+        QApplication::setActiveWindow(s);
+        view->setFocus();
+        g.SetActiveCell(2, 7);
+        QApplication::processEvents();
+        pressKey(s, Qt::Key_Down, Qt::AltModifier);
+        auto *cb = qobject_cast<QComboBox *>(view->activeEditor());
+        ASSERT_NE(cb, nullptr);
+        ASSERT_TRUE(cb->view()->isVisible());
+        cb->view()->setCurrentIndex(cb->model()->index(1, 0));
+        QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(cb->view(), &ret);
+        EXPECT_EQ(g.GetText(2, 7), U("非公開"));
+        EXPECT_EQ(view->activeEditor(), nullptr);
+        EXPECT_EQ(s->focusWidget(), view);
+        for (int i = 0; i < 5; ++i)
+            pressKey(s, Qt::Key_Down);
+        EXPECT_EQ(g.ActiveRow(), 12);
+        EXPECT_EQ(g.GetText(2, 7), U("非公開"));
+        for (QChar c : U("100"))
+            pressKey(s, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+        pressKey(s, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(g.GetText(2, 12).toDouble(), 100.0);
+        s->CmdClose->click();
+    });
+    screen.Disp(nullptr, U("取引宅地"), path(U("none.MDB")), true);
 }
 
 } // namespace
