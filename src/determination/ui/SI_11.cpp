@@ -289,9 +289,12 @@ void SI_11::Form_Activate() {
         return;
     }
     if (!FileExists(LotTreeDbPath())) {
-        MsgBox(U("先に親子設定を入力して下さい！"), vbCritical);
+        // Shown again while the box below stands, the screen does not tell twice; it closes after the box.
         m_activated = true;
-        close();
+        const QPointer<SI_11> self(this);
+        MsgBox(U("先に親子設定を入力して下さい！"), vbCritical);
+        if (self)
+            close();
         return;
     }
     takeInputs();

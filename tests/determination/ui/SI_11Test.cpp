@@ -74,6 +74,32 @@ TEST_F(SI_11Test, WithoutTheLotSettingTheScreenClosesAtOnce) {
     EXPECT_TRUE(box.allAnswered());
 }
 
+// Shown again while the box stands (the work area re-shows it; the box runs the events): the screen tells once,
+// and closes once the box is gone rather than under it.
+TEST_F(SI_11Test, WithoutTheLotSettingTheMessageComesOnceWhenTheScreenIsShownAgain) {
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    SetScreenLotKey(QStringLiteral("SI_11"), QString(), 0, 0);
+    QPointer<SI_11> f = new SI_11;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList told;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        told << c.prompt;
+        if (f && told.size() == 1) {
+            f->hide();
+            f->show();
+        }
+        QCoreApplication::processEvents(); // as a shown box does
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return vbOK;
+    });
+    f->show();
+    QCoreApplication::processEvents();
+    flushDeletes();
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(told, QStringList{U("先に親子設定を入力して下さい！")});
+    EXPECT_TRUE(f.isNull());
+}
+
 TEST_F(SI_11Test, EditsOfTheFactorGridRecomputeTheBlock) {
     QPointer<SI_11> f = open(U("A"));
     GridModel &g = f->record().factors;
