@@ -59,6 +59,8 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent) {
     return label;
 }
 
+constexpr int kOnPanelMargin = 200 / 15;
+
 // Set on a list cell's multi-line editor until it takes the focus or its first key.
 constexpr char kFreshEditor[] = "doza_si10FreshEditor";
 
@@ -233,8 +235,11 @@ QWidget *SI_10::buildCommonPanel() {
     grid->addWidget(tokyoNote, row++, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
-    // Right below the added conditions: the buttons that copy the values above into the table.
+    // 200 twips below the added conditions: the buttons that copy the values above into the table. The list
+    // panel shows only their row, with the same room above and below.
+    layout->addSpacing(kOnPanelMargin);
     layout->addWidget(buildOnPanel());
+    layout->addSpacing(kOnPanelMargin);
 
     // The sentence pattern and its texts, once per work file.
     auto *patternBox = new QGroupBox(U("文章パターン"), panels[0]);
@@ -503,7 +508,7 @@ void SI_10::SelectPanel(int n) {
         TabTitle[i]->setStyleSheet(i == n ? kChosenTitle : kOtherTitle);
     ignoringErrors([&] {
         // Panel 0 takes the upper pane; panel 1 leaves it only the row of the "全ON"/"全Off" buttons.
-        const int margin = 200 / 15;
+        const int margin = kOnPanelMargin;
         const int total = SSSplitter1->height();
         const int upper = n == 0 ? panels[0]->sizeHint().height() + margin : PnlOn->height() + 2 * margin;
         SSSplitter1->setSizes({upper, std::max(total - upper, 100)});
