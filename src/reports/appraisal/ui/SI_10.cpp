@@ -59,6 +59,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent) {
     return label;
 }
 
+// The room above and below the copy buttons: the list panel shows their row with it (SelectPanel).
 constexpr int kOnPanelMargin = 200 / 15;
 
 // Set on a list cell's multi-line editor until it takes the focus or its first key.
@@ -508,7 +509,7 @@ void SI_10::SelectPanel(int n) {
         TabTitle[i]->setStyleSheet(i == n ? kChosenTitle : kOtherTitle);
     ignoringErrors([&] {
         // Panel 0 takes the upper pane; panel 1 leaves it only the row of the "全ON"/"全Off" buttons.
-        const int margin = kOnPanelMargin;
+        const int margin = 200 / 15;
         const int total = SSSplitter1->height();
         const int upper = n == 0 ? panels[0]->sizeHint().height() + margin : PnlOn->height() + 2 * margin;
         SSSplitter1->setSizes({upper, std::max(total - upper, 100)});
