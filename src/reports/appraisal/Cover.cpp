@@ -187,7 +187,10 @@ void CoverSheet::Layout() {
     g.SetCellType(GridBlock(2, 1, 4, kGridAll), kCellTypeStaticText);
     g.SetCellType(GridBlock(kFirstConditionCol, 1, kLastCol, kGridAll), kCellTypeEdit);
     g.SetTypeMaxEditLen(GridBlock(kFirstConditionCol, 1, kLastCol, kGridAll), 255);
-    g.SetTypeEditMultiLine(GridBlock(kFirstConditionCol, 1, kLastCol, kGridAll), true);
+    for (const CoverCopy &c : kCopies)
+        g.SetTypeEditMultiLine(GridBlock(c.col, 1, c.col, kGridAll), MultiLineInput(c.source));
+    // Enter goes on to the next cell, a line break is Ctrl+Enter (the screen's editor), as in the inputs above.
+    g.SetEditEnterAction(kEnterNext);
     g.SetTypeMaxEditLen(GridBlock(kLastCol, 1, kLastCol, kGridAll), 65000);
     g.SetColsFrozen(4);
     Grid_LoadColumns(g, kSection, kColumnsKey);

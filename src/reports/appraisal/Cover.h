@@ -20,6 +20,9 @@ public:
     static constexpr int kIssueNoInput = 5;
     static constexpr int kAssessorNoInput = 12;
     static constexpr int kOtherConditionsInput = 13;
+    // The five pattern texts and the inputs from 13 on take several lines; so do the list columns they are
+    // copied into.
+    static constexpr bool MultiLineInput(int i) { return (i >= 7 && i <= 11) || i >= kOtherConditionsInput; }
 
     // The stored record: list (vaSpread1), ImText1, Combo1, Check1, Label_Bun.
     ReportCoverEntry entry;

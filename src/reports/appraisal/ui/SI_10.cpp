@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -43,10 +45,30 @@ constexpr ToolDef kTools[] = {
     {"ID_戻る", "戻る"},         {"ID_標準表示", "標準表示"},
 };
 
-// Multi-line inputs; the others are one line.
 bool isMultiLine(int i) {
-    return (i >= 7 && i <= 11) || i >= 13;
+    return CoverSheet::MultiLineInput(i);
 }
+
+// The labels of the inputs wrap at this width, so that the inputs and their copy buttons fit a 1024-pixel screen.
+constexpr int kLabelWidth = 190;
+
+QLabel *wrappedLabel(const QString &text, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setFixedWidth(kLabelWidth);
+    return label;
+}
+
+// The room above and below the copy buttons: the list panel shows their row with it (SelectPanel).
+constexpr int kOnPanelMargin = 200 / 15;
+
+// Set on a list cell's multi-line editor until it takes the focus or its first key.
+constexpr char kFreshEditor[] = "doza_si10FreshEditor";
+
+// Rows of the list that grow to show the lines of their texts, up to this many.
+constexpr int kMostRowLines = 6;
+// Rows of the list that stay in sight below the common values, so that the copies can be seen.
+constexpr int kGridRowsInSight = 5;
 
 // Where Enter in ImText1(i) moves to: another input, -2 for the "全ON" button, -1 to stay.
 int enterTarget(int i) {
@@ -127,6 +149,8 @@ void SI_10::buildControls() {
 
     SSSplitter1 = new QSplitter(Qt::Vertical, this);
     SSSplitter1->setObjectName(QStringLiteral("SSSplitter1"));
+    // Neither pane closes: the grid keeps its rows in sight however tall the common values are.
+    SSSplitter1->setChildrenCollapsible(false);
     SSScroll1 = new QScrollArea(SSSplitter1);
     SSScroll1->setObjectName(QStringLiteral("SSScroll1"));
     SSScroll1->setWidgetResizable(true);
@@ -138,9 +162,12 @@ void SI_10::buildControls() {
     top->addWidget(SSSplitter1, 1);
 }
 
-void SI_10::addInputRow(QGridLayout *grid, int row, int index, const char *label, int copyButton) {
-    grid->addWidget(new QLabel(U(label), panels[0]), row, 0);
-    grid->addWidget(ImText1[size_t(index)], row, 1);
+void SI_10::addInputRow(QGridLayout *grid, int row, int index, const char *label, int copyButton, QLayout *field) {
+    grid->addWidget(wrappedLabel(U(label), panels[0]), row, 0);
+    if (field)
+        grid->addLayout(field, row, 1);
+    else
+        grid->addWidget(ImText1[size_t(index)], row, 1);
     if (copyButton >= 0) {
         auto *b = new QPushButton(U("部分コピー"), panels[0]);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(copyButton));
@@ -182,17 +209,21 @@ QWidget *SI_10::buildCommonPanel() {
     addInputRow(grid, row++, 17, "実地調査の一部を実施できなかった場合にあってはその理由", 16);
     addInputRow(grid, row++, 3, "確認に用いた資料", 7);
     addInputRow(grid, row++, 4, "照合の結果", 8);
-    addInputRow(grid, row, 5, "発行番号", 9);
+    // The number tool sits beside the issue number, not in a column of its own that would widen the panel.
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(ImText1[CoverSheet::kIssueNoInput], 1);
     Label_No = new QLabel(panels[0]);
     Label_No->setObjectName(QStringLiteral("Label_No"));
-    grid->addWidget(Label_No, row, 1);
+    numberRow->addWidget(Label_No, 1);
     auto *numberFrame = new QGroupBox(U("番号作成ツール"), panels[0]);
     auto *numberLayout = new QHBoxLayout(numberFrame);
+    numberLayout->setContentsMargins(4, 2, 4, 2);
     SSCommand1[12] = new QPushButton(U("番号作成"), numberFrame);
     SSCommand1[12]->setObjectName(QStringLiteral("SSCommand1_12"));
     connect(SSCommand1[12], &QPushButton::clicked, this, [this] { onCommand(12); });
     numberLayout->addWidget(SSCommand1[12]);
-    grid->addWidget(numberFrame, row++, 3);
+    numberRow->addWidget(numberFrame);
+    addInputRow(grid, row++, CoverSheet::kIssueNoInput, "発行番号", 9, numberRow);
     addInputRow(grid, row, 6, "発行年月日", 10);
     Label_Date = new QLabel(panels[0]);
     Label_Date->setObjectName(QStringLiteral("Label_Date"));
@@ -201,8 +232,15 @@ QWidget *SI_10::buildCommonPanel() {
     tokyoNote = new QLabel(U("評価書印刷の画面にて【様式１の不動産鑑定士名は印刷しない(手書きする)】に設定すれば空欄"
                              "になります。"),
                            panels[0]);
+    tokyoNote->setWordWrap(true);
     grid->addWidget(tokyoNote, row++, 1);
+    grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
+    // 200 twips below the added conditions: the buttons that copy the values above into the table. The list
+    // panel shows only their row, with the same room above and below.
+    layout->addSpacing(kOnPanelMargin);
+    layout->addWidget(buildOnPanel());
+    layout->addSpacing(kOnPanelMargin);
 
     // The sentence pattern and its texts, once per work file.
     auto *patternBox = new QGroupBox(U("文章パターン"), panels[0]);
@@ -231,7 +269,7 @@ QWidget *SI_10::buildCommonPanel() {
     const char *texts[] = {"鑑定評価の依頼目的", "不動産の種別・類型", "価格の種類", "評価条件",
                            "鑑定評価の依頼目的及び条件と価格の種類との関係"};
     for (int i = 0; i < 5; ++i) {
-        pattern->addWidget(new QLabel(U(texts[i]), patternBox), i + 1, 0);
+        pattern->addWidget(wrappedLabel(U(texts[i]), patternBox), i + 1, 0);
         pattern->addWidget(ImText1[size_t(7 + i)], i + 1, 1, 1, 3);
     }
     tokyoFrame = new QGroupBox(U("東京都様式"), patternBox);
@@ -247,8 +285,13 @@ QWidget *SI_10::buildCommonPanel() {
     tokyo->addWidget(new QLabel(U("評価員番号"), tokyoFrame));
     tokyo->addWidget(ImText1[12]);
     pattern->addWidget(tokyoFrame, 6, 1, 1, 3);
+    pattern->setColumnStretch(1, 1);
     layout->addWidget(patternBox);
+    layout->addStretch();
+    return panels[0];
+}
 
+QWidget *SI_10::buildOnPanel() {
     PnlOn = new QWidget(panels[0]);
     PnlOn->setObjectName(QStringLiteral("PnlOn"));
     auto *on = new QHBoxLayout(PnlOn);
@@ -267,9 +310,7 @@ QWidget *SI_10::buildCommonPanel() {
     connect(SSCommand2, &QPushButton::clicked, this, [this] { RunTool(U("ID_別紙入力")); });
     on->addWidget(SSCommand2);
     on->addStretch();
-    layout->addWidget(PnlOn);
-    layout->addStretch();
-    return panels[0];
+    return PnlOn;
 }
 
 QWidget *SI_10::buildListPanel() {
@@ -280,6 +321,33 @@ QWidget *SI_10::buildListPanel() {
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     vaSpread1->installEventFilter(this);
     layout->addWidget(vaSpread1, 1);
+    GridModel &g = m_sheet.list();
+    // A multi-line cell's editor takes Enter as the move to the next cell, as the one-line cells do.
+    connect(&g, &GridModel::EditModeChanged, this, [this](int, int, bool editing) {
+        auto *editor = qobject_cast<QPlainTextEdit *>(vaSpread1->activeEditor());
+        if (!editing || !editor)
+            return;
+        editor->installEventFilter(this);
+        // Its text is taken whole when it opens, as in the one-line cells: typing replaces it.
+        editor->setProperty(kFreshEditor, true);
+        // The cell keeps its line breaks as CR LF, as the copies write them: the length counts them so.
+        if (auto *area = qobject_cast<TextArea *>(editor))
+            area->setLimit(area->limit(), true);
+    });
+    connect(&g, &GridModel::Change, this, [this](int col, int row) {
+        GridModel &list = m_sheet.list();
+        if (list.TypeEditMultiLine(col, row)) {
+            const QString text = list.GetText(col, row);
+            if (toRecordBreaks(text) != text)
+                list.SetText(col, row, toRecordBreaks(text));
+        }
+    });
+    connect(&g, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) { fitRowHeights(from.row() + 1, to.row() + 1); });
+    connect(&g, &QAbstractItemModel::modelReset, this, [this] { fitRowHeights(1, m_sheet.list().MaxRows()); });
+    connect(&g, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { fitRowHeights(first + 1, last + 1); });
+    connect(&g, &GridModel::columnWidthChanged, this, [this] { fitRowHeights(1, m_sheet.list().MaxRows()); });
 
     Menu01 = new QMenu(this);
     Menu01->setObjectName(QStringLiteral("Menu01"));
@@ -390,7 +458,37 @@ void SI_10::Disp_Init() {
     tool(U("ID_別紙入力"))->setEnabled(sheetThere);
     SSCommand2->setEnabled(sheetThere);
     SSCommand1[12]->setEnabled(ScreenAvailable(QStringLiteral("FrmNo")));
+    keepGridRowsInSight();
     syncFromRecord();
+}
+
+void SI_10::keepGridRowsInSight() {
+    const int chrome = vaSpread1->horizontalHeader()->sizeHint().height() +
+                       vaSpread1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vaSpread1) +
+                       2 * vaSpread1->frameWidth();
+    vaSpread1->setMinimumHeight(chrome + kGridRowsInSight * vaSpread1->verticalHeader()->defaultSectionSize());
+}
+
+// Each row as tall as the most lines of its texts, as the cells draw them (multi-line cells wrap at their width).
+void SI_10::fitRowHeights(int first, int last) {
+    GridModel &g = m_sheet.list();
+    const QFontMetrics metrics(vaSpread1->font());
+    const int plain = SpreadWidget::HeightToPixels(g.RowHeight(kGridAll));
+    const int most = kMostRowLines * metrics.lineSpacing() + 4;
+    for (int row = std::max(first, 1); row <= std::min(last, g.MaxRows()); ++row) {
+        int pixels = plain;
+        for (int col = ReportCoverEntry::kFirstConditionCol; col <= g.MaxCols(); ++col) {
+            const QString text = g.GetText(col, row);
+            if (text.isEmpty() || g.ColHidden(col))
+                continue;
+            const int width = SpreadWidget::WidthToPixels(g.ColWidth(col)) - 4;
+            const int flags = g.TypeEditMultiLine(col, row) ? int(Qt::TextWordWrap) : 0;
+            pixels = std::max(pixels, metrics.boundingRect(QRect(0, 0, std::max(width, 1), most), flags, text).height() + 4);
+        }
+        const double points = std::min(pixels, most) * 72.0 / 96.0;
+        if (pixels <= plain ? g.RowHeight(row) != g.RowHeight(kGridAll) : g.RowHeight(row) != points)
+            g.SetRowHeight(row, pixels <= plain ? g.RowHeight(kGridAll) : points);
+    }
 }
 
 void SI_10::Disp(const QString &, double, double) {
@@ -434,9 +532,27 @@ void SI_10::EnterIn(int index) {
 }
 
 bool SI_10::eventFilter(QObject *watched, QEvent *event) {
+    const bool firstEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress;
+    if (firstEvent && watched->property(kFreshEditor).toBool()) {
+        static_cast<QPlainTextEdit *>(watched)->selectAll();
+        watched->setProperty(kFreshEditor, QVariant());
+    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && watched == vaSpread1->activeEditor()) {
+            auto *editor = static_cast<QWidget *>(watched);
+            if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) {
+                if (auto *area = qobject_cast<TextArea *>(editor))
+                    area->insertAsUser(QStringLiteral("\n"));
+                return true;
+            }
+            // As the delegate ends a one-line cell's edit: the text is kept and the grid moves as Enter does.
+            QAbstractItemDelegate *delegate = vaSpread1->itemDelegate();
+            Q_EMIT delegate->commitData(editor);
+            Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
         for (int i = 0; enter && i < CoverSheet::kInputs; ++i) {
             if (watched != ImText1[size_t(i)])
                 continue;

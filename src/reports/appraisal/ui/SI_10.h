@@ -17,6 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -84,8 +85,13 @@ private:
     void buildControls();
     QWidget *buildCommonPanel();
     QWidget *buildListPanel();
-    void addInputRow(QGridLayout *grid, int row, int index, const char *label, int copyButton);
+    QWidget *buildOnPanel();
+    void addInputRow(QGridLayout *grid, int row, int index, const char *label, int copyButton,
+                     QLayout *field = nullptr);
     void onCommand(int index);
+    // The grid below the common values keeps a few rows in sight whatever the splitter is given.
+    void keepGridRowsInSight();
+    void fitRowHeights(int first, int last);
     void setInputText(int index, const QString &text);
     QString inputText(int index) const;
     void commonInputChanged(int index);

@@ -9,12 +9,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
+#include "support/WidgetKeys.h"
 #include <gtest/gtest.h>
 
 #include "shell/ScreenSwitcher.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ui/SI_10.h"
@@ -281,6 +288,120 @@ TEST_F(SI_10Test, EnterWalksTheCommonInputsAndTheToolsOpenTheirDialogs) {
     // Closing keeps the list's column layout in the program's settings.
     form->close();
     EXPECT_EQ(ReadIni("SI_10", "vaSpread1-ColWidth_MaxCols", QString()), "16");
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+// Maximised in the main window at both screen sizes (less the window manager's title), the common panel shows
+// every button whole without scrolling sideways and the per-site grid keeps several rows in sight below it.
+TEST_F(SI_10Test, CommonPanelFitsTheWidthAndLeavesTheGridSeveralRows) {
+    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SCOPED_TRACE(testing::Message() << screen.width());
+        MainWindow main;
+        main.resize(screen - QSize(0, 22));
+        main.show();
+        QApplication::processEvents();
+        SI_10 *form = openForm();
+        QApplication::processEvents();
+        ASSERT_EQ(form->selectedPanel(), 0);
+
+        const int rows = form->vaSpread1->viewport()->height() / form->vaSpread1->verticalHeader()->defaultSectionSize();
+        EXPECT_GE(rows, 4);
+        EXPECT_EQ(form->SSScroll1->horizontalScrollBar()->maximum(), 0);
+        const QRect view = form->SSScroll1->viewport()->rect();
+        for (const auto &[index, button] : form->SSCommand1) {
+            if (!button->isVisibleTo(form))
+                continue;
+            const QRect r(button->mapTo(form->SSScroll1->viewport(), QPoint(0, 0)), button->size());
+            EXPECT_GE(r.left(), view.left()) << index;
+            EXPECT_LE(r.right(), view.right()) << index;
+        }
+        // The table panel gives the grid the room the common panel had.
+        form->TabTitle[1]->click();
+        QApplication::processEvents();
+        EXPECT_GT(form->vaSpread1->viewport()->height(), 8 * form->vaSpread1->verticalHeader()->defaultSectionSize());
+        form->close();
+        UnloadAllForms();
+    }
+}
+
+// In the list Enter ends the cell's edit and goes on to the next cell, in the multi-line cells too; Ctrl+Enter
+// breaks the line there. The rows grow to show the lines, and what was typed is kept after saving and reopening.
+TEST_F(SI_10Test, EnterMovesOnInTheListAndRowsShowTheirLines) {
+    SI_10 *form = openForm();
+    form->show();
+    form->SelectPanel(1);
+    QApplication::processEvents();
+    GridModel &g = form->sheet().list();
+    SpreadWidget *view = form->vaSpread1;
+    EXPECT_FALSE(g.TypeEditMultiLine(5, 1));  // 縁故: one line, as its common value
+    EXPECT_TRUE(g.TypeEditMultiLine(8, 1));   // 調査鑑定士: several, as its common value
+    EXPECT_TRUE(g.TypeEditMultiLine(16, 1));  // その他評価条件
+    const int plain = view->rowHeight(0);
+
+    const auto typeInto = [&](int col, int row, const QString &text, Qt::KeyboardModifiers breakKeys) {
+        view->setFocus();
+        g.SetActiveCell(col, row);
+        view->edit(view->model()->index(row - 1, col - 1));
+        QWidget *editor = view->activeEditor();
+        EXPECT_NE(editor, nullptr) << col;
+        if (!editor)
+            return;
+        const QStringList lines = text.split('\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, breakKeys);
+                QApplication::sendEvent(editor, &key);
+                EXPECT_EQ(view->activeEditor(), editor) << col << " line " << i;
+            }
+            test::CommitInto(editor, lines[i]);
+        }
+        pressEnter(editor);
+        QApplication::processEvents();
+        EXPECT_EQ(view->activeEditor(), nullptr) << col;
+    };
+    g.SetText(9, 2, U("立会人\r\n所有者"));
+    typeInto(9, 2, QString(), Qt::NoModifier); // opened and left: the lines stay as they were
+    EXPECT_EQ(g.GetText(9, 2), U("立会人\r\n所有者"));
+    // Typing into a cell that holds a text replaces it, in the multi-line cells as in the others.
+    g.SetText(10, 2, U("旧い範囲"));
+    g.SetActiveCell(10, 2);
+    view->edit(view->model()->index(1, 9));
+    ASSERT_NE(view->activeEditor(), nullptr);
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(view->activeEditor(), &typed);
+    pressEnter(view->activeEditor());
+    EXPECT_EQ(g.GetText(10, 2), "a");
+    typeInto(5, 1, U("有"), Qt::NoModifier);
+    EXPECT_EQ(g.GetText(5, 1), U("有"));
+    EXPECT_EQ(g.ActiveCol(), 6);
+    EXPECT_EQ(view->rowHeight(0), plain);
+    typeInto(8, 1, U("鑑定士甲\n鑑定士乙"), Qt::ControlModifier);
+    EXPECT_EQ(g.GetText(8, 1), U("鑑定士甲\r\n鑑定士乙"));
+    EXPECT_EQ(g.ActiveCol(), 9);
+    EXPECT_EQ(g.ActiveRow(), 1);
+    EXPECT_GE(view->rowHeight(0), 2 * view->fontMetrics().lineSpacing());
+    typeInto(16, 1, U("追加\n条件"), Qt::ShiftModifier);
+    EXPECT_EQ(g.GetText(16, 1), U("追加\r\n条件"));
+    EXPECT_EQ(g.ActiveCol(), 1); // on to the next row's first cell
+    EXPECT_EQ(g.ActiveRow(), 2);
+
+    form->tool(U("ID_戻る"))->trigger();
+    EXPECT_EQ(get("SI_10.MDB", lot("A"), "縁故").toString(), U("有"));
+    EXPECT_EQ(get("SI_10.MDB", lot("A"), "調査鑑定士").toString(), U("鑑定士甲\r\n鑑定士乙"));
+    EXPECT_EQ(get("SI_10.MDB", lot("A"), "その他評価条件").toString(), U("追加\r\n条件"));
+    EXPECT_EQ(get("SI_10.MDB", lot("B", 1, 2), "氏名職業").toString(), U("立会人\r\n所有者"));
+
+    form = openForm();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(form->sheet().list().GetText(8, 1), U("鑑定士甲\r\n鑑定士乙"));
+    EXPECT_GE(form->vaSpread1->rowHeight(0), 2 * form->vaSpread1->fontMetrics().lineSpacing());
+    EXPECT_GE(form->vaSpread1->rowHeight(1), 2 * form->vaSpread1->fontMetrics().lineSpacing());
 }
 
 } // namespace
