@@ -330,8 +330,9 @@ void SI_01::Disp(QWidget *caller) {
     SI_01_load();
     TitlePageValues v = values();
     ApplyOpeningDefaults(v, QDate::currentDate());
-    // An era master that cannot be read is told once, here or by the era list the focus opens below; the era
-    // names stay as stored.
+    // A master that cannot be read is told once while it keeps failing, whichever step of the page meets it first
+    // (a name filled here or looked up as a box is left, a list filled on focus, a pick): the focus moves the
+    // page makes would otherwise bring the same box up again. The inputs keep what they show.
     TitlePageValues named = v;
     if (m_listRead.run([&] { TitleFillEraNames(named); }, TitleMasterPath(0, v)))
         v = named;
@@ -459,8 +460,7 @@ void SI_01::numberKey(int index, int keyCode) {
 }
 
 bool SI_01::lookUpCode(int index, TitlePageValues &v) {
-    // A master that cannot be read leaves the code and its name as they show (the user is told).
-    return reportingErrors([&] { TitleLookupCode(index, v); }, TitleMasterPath(index, v));
+    return m_listRead.run([&] { TitleLookupCode(index, v); }, TitleMasterPath(index, v));
 }
 
 void SI_01::takeLookedUpTexts(int index, const TitlePageValues &found) {
@@ -496,8 +496,7 @@ void SI_01::pr_fmListBox_ListEnter(const QString &text) {
         return;
     TitlePageValues v = values();
     bool taken = false;
-    // A master that cannot be read leaves the code and its name as they show (the user is told).
-    if (!reportingErrors([&] { taken = TitleTakeListChoice(index, listRow, text, v); }, TitleMasterPath(index, v)) ||
+    if (!m_listRead.run([&] { taken = TitleTakeListChoice(index, listRow, text, v); }, TitleMasterPath(index, v)) ||
         !taken)
         return;
     setNumber(index, v.numbers[index]);

@@ -396,26 +396,16 @@ TEST_F(SI_01Test, AnUnreadableMunicipalityMasterIsToldAndTheInputsKeepWhatTheySh
         EXPECT_TRUE(boxes.allAnswered());
     }
     expectKept();
-    // The list on focus, told once.
+    // Told once: the list on focus and a code left say nothing more while the master keeps failing.
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("ｴﾗｰ番号："));
-        focusByUser(page->ImNumber1[4]);
-        EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_FALSE(list->isVisible());
         focusByUser(page->ImNumber1[4]);
         EXPECT_FALSE(list->isVisible());
-    }
-    // A code left.
-    page->ImNumber1[4]->setText(QStringLiteral("202"));
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        page->ImNumber1[4]->setText(QStringLiteral("202"));
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(page->ImNumber1[4], &out);
-        EXPECT_TRUE(boxes.allAnswered());
     }
-    EXPECT_EQ(page->ImText1[2]->text(), U("堺市"));
+    EXPECT_EQ(page->ImText1[2]->text(), U("堺市")); // the code typed keeps the name shown
     // Enter: one box, and leaving the box after it asks the master no more.
     page->ImNumber1[4]->setText(QStringLiteral("201"));
     ASSERT_TRUE(QFile::remove(master) && QFile::copy(kept, master));
@@ -432,6 +422,11 @@ TEST_F(SI_01Test, AnUnreadableMunicipalityMasterIsToldAndTheInputsKeepWhatTheySh
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(page->ImText1[2]->text(), U("堺市"));
+    {
+        MsgBoxResponder boxes;
+        focusByUser(page->ImNumber1[4]);
+        EXPECT_FALSE(list->isVisible());
+    }
     list->hide();
     UnloadAllForms();
     QCoreApplication::processEvents();
