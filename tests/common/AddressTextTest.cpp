@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -269,6 +270,21 @@ TEST_F(PostcodeTest, AMissingFileIsReportedAndNothingElseHappens) {
     EXPECT_EQ(list.lines, QStringList({U("kept")}));
     EXPECT_EQ(list.clears, 0);
     EXPECT_TRUE(list.steps.isEmpty());
+}
+
+// A file that is no database is told by the search itself, once, and no list stays: the cards' searches need no
+// handling of their own.
+TEST_F(PostcodeTest, AnUnreadableFileIsToldOnceAndShowsNoList) {
+    QFile file(path("MASTER/YUU_13.MDB"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ｴﾗｰ番号："));
+    Postcode_Search(list, U("frmListBox"), 13, 101, U("ｱ"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(list.lines.isEmpty());
+    EXPECT_EQ(list.steps.last(), U("hide"));
 }
 
 } // namespace

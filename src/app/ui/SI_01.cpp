@@ -27,6 +27,7 @@
 #include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "common/TitleInfo.h"
 #include "controls/InputLimit.h"
 #include "controls/FocusOrder.h"
@@ -329,7 +330,12 @@ void SI_01::Disp(QWidget *caller) {
     SI_01_load();
     TitlePageValues v = values();
     ApplyOpeningDefaults(v, QDate::currentDate());
-    ignoringErrors([&] { TitleFillEraNames(v); });
+    // A master that cannot be read is told once while it keeps failing, whichever step of the page meets it first
+    // (a name filled here or looked up as a box is left, a list filled on focus, a pick): the focus moves the
+    // page makes would otherwise bring the same box up again. The inputs keep what they show.
+    TitlePageValues named = v;
+    if (m_listRead.run([&] { TitleFillEraNames(named); }, TitleMasterPath(0, v)))
+        v = named;
     setValues(v);
     ignoringErrors([] { LoadSettings(); });
     applySettingsLayout();
@@ -429,7 +435,7 @@ void SI_01::numberFocused(int index) {
     // visit to the field.
     if (TitleListKindOf(index) == TitleListKind::None || path.isEmpty() || !FileExists(path))
         return;
-    if (!ShowMasterPickList(*m_list, this, path, TitleListKindOf(index) != TitleListKind::Choice))
+    if (!ShowMasterPickList(*m_list, this, path, TitleListKindOf(index) != TitleListKind::Choice, &m_listRead))
         return;
     m_listIndex = index;
 }
@@ -445,10 +451,16 @@ void SI_01::numberKey(int index, int keyCode) {
     if (m_listIndex == index && m_list && m_list->isVisible() && !m_masterFile.isEmpty() &&
         number(index) != m_enteredValue) {
         TitlePageValues v = values();
-        ignoringErrors([&] { TitleLookupCode(index, v); });
-        takeLookedUpTexts(index, v);
+        if (lookUpCode(index, v))
+            takeLookedUpTexts(index, v);
+        else
+            m_enteredValue = number(index); // told once: leaving the box does not ask the master again
     }
     SI_SetFocus(QStringLiteral("ImNumber1"), index, keyCode);
+}
+
+bool SI_01::lookUpCode(int index, TitlePageValues &v) {
+    return m_listRead.run([&] { TitleLookupCode(index, v); }, TitleMasterPath(index, v));
 }
 
 void SI_01::takeLookedUpTexts(int index, const TitlePageValues &found) {
@@ -470,7 +482,8 @@ void SI_01::codeLeft(int index) {
     const QString path = TitleMasterPath(index, v);
     if (path.isEmpty() || !FileExists(path))
         return;
-    ignoringErrors([&] { TitleLookupCode(index, v); });
+    if (!lookUpCode(index, v))
+        return;
     takeLookedUpTexts(index, v);
     m_enteredValue = number(index);
 }
@@ -483,8 +496,8 @@ void SI_01::pr_fmListBox_ListEnter(const QString &text) {
         return;
     TitlePageValues v = values();
     bool taken = false;
-    ignoringErrors([&] { taken = TitleTakeListChoice(index, listRow, text, v); });
-    if (!taken)
+    if (!m_listRead.run([&] { taken = TitleTakeListChoice(index, listRow, text, v); }, TitleMasterPath(index, v)) ||
+        !taken)
         return;
     setNumber(index, v.numbers[index]);
     const int textIndex = TitleTextOfNumber(index);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/TitlePage.h"
+#include "common/ReportingErrors.h"
 
 class QAction;
 class QComboBox;
@@ -75,6 +76,8 @@ private:
     // Leaving a code box with a changed code: the name beside follows the code.
     void codeLeft(int index);
     // The name beside number input `index` (and an appraiser's office address) from a lookup.
+    // False when the master cannot be read (told once while it keeps failing).
+    bool lookUpCode(int index, TitlePageValues &v);
     void takeLookedUpTexts(int index, const TitlePageValues &found);
     void moveListSelection(int rows);
     void hideList();
@@ -90,6 +93,7 @@ private:
     QPointer<frmListBox> m_list;
     int m_listIndex = -1;
     QString m_masterFile;
+    ToldOnce m_listRead; // the box of a master that cannot be read, once while it keeps failing
     TextLimitValidator *m_officeLimit[2] = {nullptr, nullptr}; // byte limits of 住所 and 名称
     double m_enteredValue = 0;
     bool m_loading = false;

@@ -38,6 +38,7 @@
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
@@ -597,12 +598,16 @@ void SI_05::NumberFocused(int index) {
     // A missing master shows no list and no message; the box still takes typing.
     if (!FileExists(m_masterFile))
         return;
-    ignoringErrors([&] {
-        if (box->location)
-            LotMaster_FillList(*m_pickList, m_masterFile);
-        else
-            LotCode_FillList(*m_pickList, m_masterFile);
-    });
+    // A master that cannot be read is told (once while it keeps failing); no list is shown for it.
+    if (!m_listRead.run(
+            [&] {
+                if (box->location)
+                    LotMaster_FillList(*m_pickList, m_masterFile);
+                else
+                    LotCode_FillList(*m_pickList, m_masterFile);
+            },
+            m_masterFile))
+        return;
     m_pickList->SetListColors(box->location ? kChoiceListBackColor : kCodeListBackColor, m_pickList->ListTextColor());
     const int width = ImText1[size_t(box->text)] ? PixelsToTwips(ImText1[size_t(box->text)]->width()) : 0;
     m_pickList->ScreenWidth(this, width <= 3200 ? width + 800 : 3200);
@@ -624,7 +629,7 @@ void SI_05::TextLostFocus(int index) {
         const QString path = LotMasterPath(kLocationMaster);
         const double row = screen().number(m_registration);
         const QString text = index == 10 ? screen().text(10) : screen().text(index);
-        ignoringErrors([&] { LotMaster_AddItem(path, row, text); });
+        reportingErrors([&] { LotMaster_AddItem(path, row, text); }, path);
         m_registration = -1;
     }
     if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
@@ -649,14 +654,18 @@ void SI_05::pr_fmListBox_ListEnter(const QString &item) {
         const double code = ListEntryCode(item);
         QString text;
         double found = 0;
-        ignoringErrors([&] {
-            if (box->location) {
-                text = LotMaster_Lookup(m_masterFile, code);
-                found = text.isEmpty() ? 0 : code;
-            } else {
-                LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, text);
-            }
-        });
+        // A master that cannot be read leaves the code and its text as they were (the user is told).
+        if (!reportingErrors(
+                [&] {
+                    if (box->location) {
+                        text = LotMaster_Lookup(m_masterFile, code);
+                        found = text.isEmpty() ? 0 : code;
+                    } else {
+                        LotCode_LookupOut(m_masterFile, code, QStringLiteral("IDX2"), found, text);
+                    }
+                },
+                m_masterFile))
+            return;
         screen().setNumber(owner, found);
         screen().setText(box->text, text);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "approach/ui/ApproachFrame.h"
+#include "common/ReportingErrors.h"
 #include "cases/CardBuffer.h"
 
 class QCheckBox;
@@ -113,6 +114,7 @@ private:
     int m_listOwner = -1;
     int m_registration = -1;
     bool m_listIsLocation = false;
+    ToldOnce m_listRead; // the box of a master that cannot be read, once per failing master
     QString m_masterFile;
     bool m_askSlotClear = true;
     std::array<std::pair<QString, double>, 5> m_slotKeys;

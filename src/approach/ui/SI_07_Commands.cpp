@@ -22,6 +22,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -155,31 +156,34 @@ void SI_07::LOAD_SI_Z01() {
     if (!FileExists(path))
         return;
     doza::pickList().giPickListMasterKind = 0;
-    Database db;
-    if (!DB_Open(db, path))
-        return;
     QStringList lines;
-    try {
-        Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT 管理１,管理２,事例番号,所在地番 FROM 造成１ WHERE 管理１ "
-                                            "LIKE '*'") +
-                             QStringLiteral(" ORDER BY 管理１,管理２"));
-        Recordset values = db.OpenRecordset(QStringLiteral("造成２"), RecordsetType::Table);
-        while (!rs.IsEOF()) {
-            const QString kanri1 = Nz_Str(rs.Value(QStringLiteral("管理１")));
-            const double kanri2 = Nz_Num(rs.Value(QStringLiteral("管理２")));
-            const double v4 = Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, 4));
-            const double v5 = Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, 5));
-            lines << DevelopmentCaseListLine(Nz_Str(rs.Value(QStringLiteral("事例番号"))), v4, v5, kanri1, kanri2,
-                                             Nz_Str(rs.Value(QStringLiteral("所在地番"))));
-            rs.MoveNext();
-        }
-        values.Close();
-        rs.Close();
-    } catch (const DbError &) {
-        // A damaged case file gives the lines read so far.
+    bool opened = false;
+    // A case file that cannot be opened or read is told as such, never as a master without cases.
+    const bool read = reportingErrors(
+        [&] {
+            opened = WithOpenDatabase(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(
+                    QStringLiteral("SELECT 管理１,管理２,事例番号,所在地番 FROM 造成１ WHERE 管理１ LIKE '*'") +
+                    QStringLiteral(" ORDER BY 管理１,管理２"));
+                Recordset values = db.OpenRecordset(QStringLiteral("造成２"), RecordsetType::Table);
+                while (!rs.IsEOF()) {
+                    const QString kanri1 = Nz_Str(rs.Value(QStringLiteral("管理１")));
+                    const double kanri2 = Nz_Num(rs.Value(QStringLiteral("管理２")));
+                    const double v4 = Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, 4));
+                    const double v5 = Nz_Num(SeekValueRow(values, kanri1, kanri2, 1, 5));
+                    lines << DevelopmentCaseListLine(Nz_Str(rs.Value(QStringLiteral("事例番号"))), v4, v5, kanri1,
+                                                     kanri2, Nz_Str(rs.Value(QStringLiteral("所在地番"))));
+                    rs.MoveNext();
+                }
+                values.Close();
+                rs.Close();
+            });
+        },
+        path);
+    if (!read || !opened) {
+        hidePickList();
+        return;
     }
-    DB_Close(db);
     if (lines.isEmpty()) {
         MsgBox(QStringLiteral("造成事例マスタデータが存在しません！"), vbExclamation | vbOKOnly);
         hidePickList();

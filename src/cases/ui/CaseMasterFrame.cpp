@@ -642,18 +642,25 @@ void CaseMasterFrame::showPickList(const CardListRequest &r, QWidget *beside, bo
     p.gszMdbPath = r.master;
     p.giPickListType = static_cast<qint16>(r.kind);
     p.giPickListWidth = static_cast<qint16>(r.width);
-    ignoringErrors([&] {
-        if (r.sized) {
-            m_pickList->ScreenHeight(this, 4300);
-            m_pickList->ScreenWidth(this, 2400);
-            m_pickList->GET_MST(r.master, static_cast<qint16>(r.kind), static_cast<qint16>(r.width));
-            return;
-        }
-        m_pickList->ShowForm(false);
-        QString master = r.master;
-        Mst_FillPickListInto(*m_pickList, QStringLiteral("frmListBox"), master, static_cast<qint16>(r.kind),
-                             static_cast<qint16>(r.width));
-    });
+    // A master that cannot be read is told (once while it keeps failing); no list is shown for it.
+    const bool filled = m_listRead.run(
+        [&] {
+            if (r.sized) {
+                m_pickList->ScreenHeight(this, 4300);
+                m_pickList->ScreenWidth(this, 2400);
+                m_pickList->GET_MST(r.master, static_cast<qint16>(r.kind), static_cast<qint16>(r.width));
+                return;
+            }
+            m_pickList->ShowForm(false);
+            QString master = r.master;
+            Mst_FillPickListInto(*m_pickList, QStringLiteral("frmListBox"), master, static_cast<qint16>(r.kind),
+                                 static_cast<qint16>(r.width));
+        },
+        r.master);
+    if (!filled) {
+        m_pickList->hide();
+        return;
+    }
     if (!r.selectName.isEmpty())
         List_SelectByCode(ListControl(m_pickList->List1()), r.selectName, r.selectBytes);
     if (r.selectRow >= 0 && r.selectRow < m_pickList->ListCount())

@@ -20,6 +20,7 @@
 #include "cases/CardPickList.h"
 #include "cases/CaseCardSession.h"
 #include "cases/ui/CaseToolSet.h"
+#include "common/ReportingErrors.h"
 #include "storage/CaseKinds.h"
 
 class QAction;
@@ -164,6 +165,8 @@ public:
     CardListOwner &listOwner() { return m_listOwner; }
     const CardListOwner &listOwner() const { return m_listOwner; }
     void ZpfListBoxHide();
+    // The box of a pick-list master that cannot be read, once while it keeps failing (fills on focus, refills).
+    ToldOnce &listRead() { return m_listRead; }
 
     // Every (re)activation: the card's recalculation and the master's own steps (reDisplay).
     void ZpfRe_Disp();
@@ -283,6 +286,7 @@ private:
     QString m_searchOrder; // imTxtSearch
     frmListBox *m_pickList = nullptr;
     CardListOwner m_listOwner;
+    ToldOnce m_listRead;
     QPointer<QWidget> m_caller;
     QString m_callerName;
     bool m_built = false;

@@ -23,6 +23,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "determination/DecisionCommands.h"
@@ -337,7 +338,9 @@ void SI_09::Memo_Import() {
             }
             std::vector<std::optional<double>> prices;
             bool read = false;
-            ignoringErrors([&] { read = ReadMemoStandardPrices(keys, prices); });
+            // A memo file that cannot be read is told, not passed over as holding no prices.
+            if (!reportingErrors([&] { read = ReadMemoStandardPrices(keys, prices); }, MemoStandardPricePath()))
+                return false;
             for (size_t i = 0; i < rows.size() && i < prices.size(); ++i)
                 byRow[rows[i]] = prices[i];
             return read;
@@ -429,10 +432,12 @@ void SI_09::List_Disp_Kakuti(int col, int row) {
         return;
     hidePickList();
     QStringList lines;
-    ignoringErrors([&] {
-        lines = ConditionPickList(Trim(entry().block.breakdown.GetText(2, row)), entry().block.useDistrict,
-                                  gtSettings().AdoptedTableName);
-    });
+    // A factor sheet or comparison table that cannot be read is told; no list is shown.
+    if (!reportingErrors([&] {
+            lines = ConditionPickList(Trim(entry().block.breakdown.GetText(2, row)), entry().block.useDistrict,
+                                      gtSettings().AdoptedTableName);
+        }))
+        return;
     if (!lines.isEmpty())
         showPickList(vaSpread2, col, row, lines, 2500, 3000, kPickCondition);
 }

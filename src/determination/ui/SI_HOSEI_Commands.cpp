@@ -15,7 +15,9 @@
 #include "approach/FactorRows.h"
 #include "approach/GridCellTables.h"
 #include "approach/SalesComparison.h"
+#include "common/DbOpener.h"
 #include "common/IgnoringErrors.h"
+#include "common/ReportingErrors.h"
 #include "controls/FocusOrder.h"
 #include "controls/ToolBars.h"
 #include "determination/AreaDifferenceTotals.h"
@@ -26,6 +28,7 @@
 #include "determination/ui/SI_HOSEI.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/LotKey.h"
 #include "maps/ui/PointSearch.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -328,16 +331,23 @@ void SI_HOSEI::Hosei_ChangeHijunName() {
     ApproachScreen *caller = callerScreen();
     if (caller) {
         const QString c = callerName();
-        ignoringErrors([&] {
-            if (c == u"SI_05")
-                SaveHosei_SI_05(h, m_lotKey);
-            else if (c == u"SI_06")
-                SaveHosei_SI_06(h, m_lotKey);
-            else if (c == u"SI_07")
-                SaveHosei_SI_07(h, m_lotKey);
-            else if (c == u"SI_08")
-                SaveHosei_SI_08(h, m_lotKey);
-        });
+        // The grid is read again from the records below: a grid that could not be stored stops the change here
+        // and keeps what it shows (the opener's box or the standard error box has told the user).
+        const long refused = DB_RefusedOpens();
+        const bool saved = reportingErrors(
+            [&] {
+                if (c == u"SI_05")
+                    SaveHosei_SI_05(h, m_lotKey);
+                else if (c == u"SI_06")
+                    SaveHosei_SI_06(h, m_lotKey);
+                else if (c == u"SI_07")
+                    SaveHosei_SI_07(h, m_lotKey);
+                else if (c == u"SI_08")
+                    SaveHosei_SI_08(h, m_lotKey);
+            },
+            LotFilePath(c + QStringLiteral(".MDB")));
+        if (!saved || DB_RefusedOpens() != refused)
+            return;
     }
     // A name that could not be stored leaves the grid as it is: the error box has told the user.
     if (!Hosei_SaveHijunName(m_lotKey, name))

@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "common/PickList.h"
+#include "common/ReportingErrors.h"
 #include "controls/ListHelpers.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
@@ -52,14 +53,22 @@ private:
 
 } // namespace
 
-bool ShowMasterPickList(frmListBox &list, QWidget *screen, const QString &path, bool codeMaster) {
-    try {
+bool ShowMasterPickList(frmListBox &list, QWidget *screen, const QString &path, bool codeMaster, ToldOnce *told) {
+    auto fill = [&] {
         if (codeMaster)
             LotCode_FillList(list, path);
         else
             LotMaster_FillList(list, path);
-    } catch (...) {
-        return false;
+    };
+    if (told) {
+        if (!told->run(fill, path))
+            return false;
+    } else {
+        try {
+            fill();
+        } catch (...) {
+            return false;
+        }
     }
     list.ScreenWidth(screen, 3000);
     list.ScreenHeight(screen, 3000);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -328,6 +329,107 @@ TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
     page->ImNumber1[3]->setText(QStringLiteral("27"));
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());
+}
+
+// Master files that cannot be read are told with the error box, and the inputs keep what they show: the era names
+// filled on opening (told once, the era list the focus opens then says nothing more), a pick, a code left or
+// entered with Enter, and the list filled on every focus (told once while the master keeps failing).
+static void spoil(const QString &file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("not a database");
+}
+
+TEST_F(SI_01Test, AnUnreadableEraMasterIsToldOnceWhenThePageOpens) {
+    makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
+    EnsureTitlePage();
+    TitlePageValues stored;
+    stored.numbers = {2018, 8, 1, 0, 0, 0, 1988, 30, 4, 1, 0, 0};
+    ASSERT_TRUE(SaveTitleValues(stored));
+    spoil(LotCodePath(LotCodeEra, 0));
+    SI_01 *page = nullptr;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        page = open();
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        focusByUser(page->ImNumber1[0]);
+        focusByUser(page->ImNumber1[6]);
+    }
+    EXPECT_EQ(page->ImNumber1[0]->text(), QStringLiteral("2018"));
+    EXPECT_EQ(page->ImText1[0]->text(), QString());
+    EXPECT_FALSE(page->listBox()->isVisible());
+    fillPricePoint(page);
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+TEST_F(SI_01Test, AnUnreadableMunicipalityMasterIsToldAndTheInputsKeepWhatTheyShow) {
+    makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
+    makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
+    const QString master = LotCodePath(LotCodeCity, 27);
+    const QString kept = path("city.mdb");
+    ASSERT_TRUE(QFile::copy(master, kept));
+    SI_01 *page = open();
+    page->ImNumber1[3]->setText(QStringLiteral("27"));
+    frmListBox *list = page->listBox();
+    focusByUser(page->ImNumber1[4]);
+    ASSERT_TRUE(list->isVisible());
+    list->List1()->setCurrentRow(0);
+    list->Pick();
+    ASSERT_EQ(page->ImText1[2]->text(), U("堺市"));
+    auto expectKept = [&] {
+        EXPECT_EQ(page->ImNumber1[4]->text(), QStringLiteral("201"));
+        EXPECT_EQ(page->ImText1[2]->text(), U("堺市"));
+    };
+    // A pick.
+    focusByUser(page->ImNumber1[4]);
+    ASSERT_TRUE(list->isVisible());
+    list->List1()->setCurrentRow(1);
+    spoil(master);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        list->Pick();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    expectKept();
+    // Told once: the list on focus and a code left say nothing more while the master keeps failing.
+    {
+        MsgBoxResponder boxes;
+        focusByUser(page->ImNumber1[4]);
+        EXPECT_FALSE(list->isVisible());
+        page->ImNumber1[4]->setText(QStringLiteral("202"));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(page->ImNumber1[4], &out);
+    }
+    EXPECT_EQ(page->ImText1[2]->text(), U("堺市")); // the code typed keeps the name shown
+    // Enter: one box, and leaving the box after it asks the master no more.
+    page->ImNumber1[4]->setText(QStringLiteral("201"));
+    ASSERT_TRUE(QFile::remove(master) && QFile::copy(kept, master));
+    focusByUser(page->ImNumber1[4]);
+    ASSERT_TRUE(list->isVisible());
+    spoil(master);
+    page->ImNumber1[4]->setText(QStringLiteral("202"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        key(page->ImNumber1[4], Qt::Key_Return);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(page->ImNumber1[4], &out);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(page->ImText1[2]->text(), U("堺市"));
+    {
+        MsgBoxResponder boxes;
+        focusByUser(page->ImNumber1[4]);
+        EXPECT_FALSE(list->isVisible());
+    }
+    list->hide();
+    UnloadAllForms();
+    QCoreApplication::processEvents();
 }
 
 // The era boxes hold the code (令和 is 2018 in the era master); the name beside always shows the era: taken from

@@ -3,6 +3,7 @@
 // its number and the two print commands.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -219,6 +220,65 @@ TEST_F(SI_05SlotsTest, ALocationTakenFromTheListIsTheOnePicked) {
     EXPECT_EQ(f->screen().text(5), "西町");
     EXPECT_EQ(QApplication::focusWidget(), f->ImText1[5]);
     EXPECT_EQ(f->listOwner(), -1);
+    f->close();
+}
+
+// A location master that cannot be read is told; the slot keeps the location it shows and no list comes up. The
+// list filled on every focus tells once while the master keeps failing, and a registration it refuses is told.
+TEST_F(SI_05SlotsTest, AnUnreadableLocationMasterIsToldAndTheSlotKeepsItsLocation) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString master = EnsureLotMaster(3);
+    LotMaster_AddItem(master, 1, QStringLiteral("東町"));
+    LotMaster_AddItem(master, 5, QStringLiteral("西町"));
+    SI_05 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    ApproachScreen &s = f->screen();
+    f->ImNumber1[17]->setFocus();
+    f->NumberFocused(17);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 2);
+    f->pr_fmListBox_ListEnter(list->item(0)->text());
+    ASSERT_EQ(s.text(5), "東町");
+    f->ImNumber1[17]->setFocus();
+    f->NumberFocused(17);
+    ASSERT_TRUE(f->pickList()->isVisible());
+    const QString second = list->item(1)->text();
+    {
+        QFile file(master);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->pr_fmListBox_ListEnter(second);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.number(17), 1);
+    EXPECT_EQ(s.text(5), "東町");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->ImNumber1[17]->setFocus();
+        f->NumberFocused(17);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(f->pickList()->isVisible());
+        f->NumberFocused(17); // the focus the closed box hands back
+        EXPECT_FALSE(f->pickList()->isVisible());
+    }
+    s.setNumber(17, 7);
+    f->NumberPlusKey(17);
+    ASSERT_EQ(f->registrationBox(), 17);
+    s.setText(5, QStringLiteral("新町"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->TextLostFocus(5);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.text(5), "新町");
     f->close();
 }
 

@@ -516,6 +516,22 @@ TEST_F(SI_07Test, ChoosingACaseFromThePickListAdoptsItAndLeavesNotComputable) {
     EXPECT_FALSE(f->pickList()->isVisible());
 }
 
+// A case file that cannot be read is told as such, not as a master without cases, and shows no list.
+TEST_F(SI_07Test, AnUnreadableCaseFileIsToldNotCalledEmpty) {
+    RecordingSI_07 *f = open("B");
+    addListedCase("造成", 2, "Z-2", 4, 300);
+    {
+        QFile file(casePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ｴﾗｰ番号：");
+    f->SSCommand2[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(f->pickList()->isVisible());
+}
+
 TEST_F(SI_07Test, ClearingTheCaseAsksAndKeepsMethodTargetAndReason) {
     addCase("造成", 1, {{0, 10000}, {15, 80}});
     putCost(lot("B"),

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QFile>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFocusEvent>
@@ -326,6 +327,27 @@ TEST_F(SI_S01Test, ANewCaseFromTheIncomeScreenTakesItsLotsKeyAndIsOfferedToTheLo
     QCoreApplication::processEvents();
     EXPECT_TRUE(exists(kA1)); // saved on closing, though not adopted
     EXPECT_EQ(std::count(opened.begin(), opened.end(), U("SI_06")), 1);
+}
+
+// A register that cannot be read is told when it would fill the new case; the card stays without the lot's key.
+TEST_F(SI_S01Test, ANewCaseFromTheIncomeScreenTellsARegisterThatCannotBeRead) {
+    {
+        QFile file(LotFilePath(RegisterDbFileName(7)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    }
+    SetScreenLotKey(U("SI_06"), U("中央"), 5, 3);
+    SI_S01 *f = nullptr;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ｴﾗｰ番号："));
+        f = open({U("SI_06"), 0});
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->keyOnCard().IsEmpty());
+    EXPECT_EQ(in(f, "ImT_S01_1", 2)->text(), QString());
+    MsgBoxResponder boxes;
+    f->close();
 }
 
 TEST_F(SI_S01Test, FocusedInputsChooseTheSlotAndTheLotNumbersLock) {

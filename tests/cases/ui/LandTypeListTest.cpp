@@ -3,8 +3,11 @@
 // place near the input spares, and where it still lies over an input a single click takes nothing.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "cases/rental/ui/SI_S05.h"
@@ -12,6 +15,7 @@
 #include "cases/transaction/ui/SI_T01.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/Context.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/MasterListSupport.h"
 #include "settings/ui/frmListBox.h"
@@ -54,8 +58,8 @@ struct Card {
     int era;    // 価格年's era, whose list stood elsewhere before
 };
 
-TEST_F(LandTypeListTest, TheListCoversNoInputOrCaptionARoomNearItSparesAndASingleClickOverOneTakesNothing) {
-    const Card cards[] = {
+const std::vector<Card> &Cards() {
+    static const std::vector<Card> cards = {
         {"transaction", [] { return static_cast<CaseMasterFrame *>(new SI_T01); },
          [](CaseMasterFrame *f, int i) { return static_cast<SI_T01 *>(f)->input(U("ImT_T01_1"), i); }, "ImT_T01_1", 11,
          10, 1},
@@ -65,7 +69,11 @@ TEST_F(LandTypeListTest, TheListCoversNoInputOrCaptionARoomNearItSparesAndASingl
          },
          "ImT_S05_1", 12, 10, 1},
     };
-    for (const Card &c : cards)
+    return cards;
+}
+
+TEST_F(LandTypeListTest, TheListCoversNoInputOrCaptionARoomNearItSparesAndASingleClickOverOneTakesNothing) {
+    for (const Card &c : Cards())
         for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << screen.width() << "x" << screen.height());
             CaseMasterFrame *f = c.open();
@@ -101,6 +109,65 @@ TEST_F(LandTypeListTest, TheListCoversNoInputOrCaptionARoomNearItSparesAndASingl
             f->close();
             QApplication::processEvents();
         }
+}
+
+// A code master that cannot be read is told once, on the focus that fills the list or the double-click that fills
+// it again, and no list is shown; a later focus says nothing more while it keeps failing.
+TEST_F(LandTypeListTest, AnUnreadableMasterIsToldOnceAndShowsNoList) {
+    const QString file = path("CODE/CODE_106.MDB");
+    const QString kept = path("CODE_106.MDB");
+    ASSERT_TRUE(QFile::copy(file, kept));
+    const auto spoil = [&] {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database");
+    };
+    for (const Card &c : Cards()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QFile::remove(file) && QFile::copy(kept, file));
+        CaseMasterFrame *f = c.open();
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp({U("SI_MENU1")});
+        f->show();
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+        QLineEdit *input = c.input(f, c.index);
+        frmListBox *list = f->listBox();
+        const auto enter = [&](QLineEdit *w) {
+            w->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        };
+        spoil();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("ｴﾗｰ番号："));
+            enter(c.input(f, c.before));
+            enter(input);
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_FALSE(list->isVisible());
+            enter(c.input(f, c.before));
+            enter(input);
+            EXPECT_FALSE(list->isVisible());
+        }
+        ASSERT_TRUE(QFile::remove(file) && QFile::copy(kept, file));
+        enter(c.input(f, c.before));
+        enter(input);
+        ASSERT_TRUE(list->isVisible());
+        spoil();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("ｴﾗｰ番号："));
+            QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(2, 2), input->mapToGlobal(QPointF(2, 2)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(input, &click);
+            QApplication::processEvents();
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_FALSE(list->isVisible());
+        }
+        f->ZpfListBoxHide();
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace land_type_list_test

@@ -1038,6 +1038,42 @@ TEST_F(SI_09Test, ClearingTheScreenAndPickingTokyoGroupsAndItems) {
     f->close();
 }
 
+// Files that cannot be read are told with the error box: the memo prices stop the import before any lot is
+// touched, and the factor sheet or comparison table of a condition cell shows no list.
+TEST_F(SI_09Test, UnreadableMemoPricesAndConditionTablesAreTold) {
+    put("SI_09.MDB", CreateDb_SI_09, lot("B"), {{"標準価格", 50000}});
+    RecordingSI_09 *f = open();
+    const auto spoil = [](const QString &name) {
+        QFile file(LotFilePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a database");
+    };
+    spoil(MemoPriceDbFileName(7, MemoPriceDb::M));
+    f->ClickLotList(1, 2);
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "メモ価格の[標準価格]を取り込みます").answer(vbOK, "ｴﾗｰ番号：");
+        f->DoToolCommand("ID_メモ価格取込");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->calls.isEmpty()); // no lot loaded or saved
+    EXPECT_EQ(get("SI_09.MDB", lot("B"), "標準価格").toDouble(), 50000);
+
+    spoil("SI_YOU_2.MDB");
+    spoil("SI_HJN.MDB");
+    decisionEntry().block.useDistrict = QStringLiteral("住宅地区");
+    decisionEntry().block.breakdown.SetText(2, 6, QStringLiteral("街路"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "ｴﾗｰ番号：");
+        f->List_Disp_Kakuti(5, 6);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->pickId(), SI_09::kPickNone);
+    f->close();
+}
+
 // "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
 TEST_F(SI_09Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     m_available << "SI_02";

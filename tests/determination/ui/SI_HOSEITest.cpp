@@ -26,6 +26,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/ComparisonTableDbs.h"
+#include "storage/CostApproachDb.h"
 #include "storage/FolderSettings.h"
 #include "platform/text/TextLiterals.h"
 
@@ -412,6 +413,52 @@ TEST_F(SI_HOSEITest, ATableNameThatCannotBeStoredIsReportedAndTheGridStays) {
     QFile::remove(file);
     QFile::rename(file + U(".good"), file);
     s->Leave();
+}
+
+// The caller's grid is stored before the table changes and read again after: an approach file that cannot be
+// read or opened is told, and the table, its name and the grid stay as they were.
+TEST_F(SI_HOSEITest, AGridTheApproachFileCannotTakeIsToldAndKeepsTheTable) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held open elsewhere" : "no database");
+        put("SI_07.MDB", CreateDb_SI_07, lot("A"), {});
+        SI_07 *f = nullptr;
+        SI_HOSEI *s = openFromCost(f);
+        ASSERT_NE(s, nullptr);
+        const QString before = s->Label2[0]->text();
+        const QString file = LotFilePath(U("SI_07.MDB"));
+        ASSERT_TRUE(QFile::copy(file, file + U(".good")));
+        h().factor.SetText(29, 6, U("4.0")); // not stored yet
+        Database other;
+        if (held) {
+            other = Database::OpenDatabase(file);
+        } else {
+            QFile approach(file);
+            ASSERT_TRUE(approach.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            approach.write("not a database");
+        }
+        SetTableNameChooser([](const QString &, QString &chosen) {
+            chosen = U("商業比準");
+            return true;
+        });
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("ｴﾗｰ番号："));
+            s->Command1_2->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        SetTableNameChooser({});
+        EXPECT_EQ(s->Label2[0]->text(), before);
+        EXPECT_EQ(h().factor.GetText(29, 6), U("4.0"));
+        EXPECT_FALSE(hasRow("SI_00.MDB", lot("B")) && get("SI_00.MDB", lot("B"), U("採用比準表名")).toString() != "");
+        if (held)
+            other.Close();
+        QFile::remove(file);
+        QFile::rename(file + U(".good"), file);
+        s->Leave();
+        MsgBoxResponder boxes;
+        f->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SI_HOSEITest, ANewComparisonTableKeepsTheDecidedCellsLockedUnderAutoCopy) {

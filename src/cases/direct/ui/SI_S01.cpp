@@ -23,6 +23,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
+#include "common/ReportingErrors.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
@@ -196,8 +197,9 @@ void SI_S01::Disp(const QVariantList &args) {
     CaseMasterFrame::Disp(args);
 
     if (callerName().compare(QStringLiteral("SI_06"), Qt::CaseInsensitive) == 0 && keyOnCard().IsEmpty()) {
-        // The new case of the lot: its key, price date and codes from the title and the register.
-        ignoringErrors([&] {
+        // The new case of the lot: its key, price date and codes from the title and the register. A file that
+        // cannot be read is told; the card keeps what was filled before it.
+        reportingErrors([&] {
             if (const auto key = S01_LotPrefill(c, incomeScreenLot()))
                 session().current = *key;
             SI_S01_GET_SI_02(c);

@@ -197,7 +197,10 @@ void SI_S05::reopenRequested(const CardAddress &a) {
     switch (r.action) {
     case S05Reopen::Refill: {
         const PickListState &p = pickList();
-        ignoringErrors([&] { listBox()->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); });
+        // A master that cannot be read is told once; no list is shown for it.
+        if (!listRead().run([&] { listBox()->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); },
+                            p.gszMdbPath))
+            listBox()->hide();
         break;
     }
     case S05Reopen::Register:

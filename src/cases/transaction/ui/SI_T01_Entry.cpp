@@ -159,7 +159,10 @@ void SI_T01::entryFocused(const CardAddress &a) {
 
 void SI_T01::refillList() {
     const PickListState &p = pickList();
-    ignoringErrors([&] { listBox()->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); });
+    // A master that cannot be read is told once; no list is shown for it.
+    if (!listRead().run([&] { listBox()->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); },
+                        p.gszMdbPath))
+        listBox()->hide();
 }
 
 void SI_T01::entryDoubleClicked(const CardAddress &a) {
