@@ -313,6 +313,7 @@ void SpreadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
     const QVariant shown = editor->property("doza_gridText");
     if (shown.isValid() && shown.toString() == text)
         return;
+    const bool opening = !shown.isValid();
     editor->setProperty("doza_gridText", text);
     if (auto *cb = qobject_cast<QComboBox *>(editor)) {
         const int i = m_grid->ComboSelIndex(col, row);
@@ -324,6 +325,9 @@ void SpreadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
             cb->setCurrentIndex(-1);
     } else if (auto *te = qobject_cast<QPlainTextEdit *>(editor)) {
         te->setPlainText(text);
+        // Taken whole as the view does for the one-line editor: what the user types replaces the value.
+        if (opening)
+            te->selectAll();
     } else if (auto *le = qobject_cast<QLineEdit *>(editor)) {
         le->setText(text);
     }

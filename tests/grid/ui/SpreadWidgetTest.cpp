@@ -358,6 +358,30 @@ TEST_F(SpreadWidgetTest, ByteLimitedCellsCountFullWidthCharactersTwice) {
     EXPECT_EQ(area->toPlainText(), QStringLiteral("住宅"));
 }
 
+// Typing on a cell replaces its value, in the multi-line cells as in the one-line ones.
+TEST_F(SpreadWidgetTest, TypingOnACellReplacesItsValueInEveryEditCell) {
+    grid->SetCellType(GridBlock(kGridAll, kGridAll), kCellTypeEdit);
+    grid->SetTypeMaxEditLen(GridBlock(kGridAll, kGridAll), 200);
+    grid->SetTypeEditMultiLine(GridBlock(2, kGridAll), true);
+    for (int col : {1, 2}) {
+        grid->SetText(col, 1, QStringLiteral("Suzuki"));
+        widget.setFocus();
+        spread.MoveActiveCell(col, 1);
+        QApplication::processEvents();
+        for (QChar c : QStringLiteral("Sato")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget.activeEditor() ? widget.activeEditor() : &widget, &key);
+        }
+        ASSERT_NE(widget.activeEditor(), nullptr) << col;
+        QApplication::processEvents();
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(widget.activeEditor(), &tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(grid->EditMode()) << col;
+        EXPECT_EQ(grid->GetText(col, 1), QStringLiteral("Sato")) << col;
+    }
+}
+
 // Tab in a cell's multi-line editor moves on, as in the one-line editors: the text keeps no tab character.
 TEST_F(SpreadWidgetTest, TabInAMultiLineCellMovesOnAndTypesNoTab) {
     grid->SetCellType(GridBlock(2, kGridAll), kCellTypeEdit);

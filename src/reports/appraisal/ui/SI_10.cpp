@@ -62,9 +62,6 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent) {
 // The room above and below the copy buttons: the list panel shows their row with it (SelectPanel).
 constexpr int kOnPanelMargin = 200 / 15;
 
-// Set on a list cell's multi-line editor until it takes the focus or its first key.
-constexpr char kFreshEditor[] = "doza_si10FreshEditor";
-
 // Rows of the list that grow to show the lines of their texts, up to this many.
 constexpr int kMostRowLines = 6;
 // Rows of the list that stay in sight below the common values, so that the copies can be seen.
@@ -328,8 +325,6 @@ QWidget *SI_10::buildListPanel() {
         if (!editing || !editor)
             return;
         editor->installEventFilter(this);
-        // Its text is taken whole when it opens, as in the one-line cells: typing replaces it.
-        editor->setProperty(kFreshEditor, true);
         // The cell keeps its line breaks as CR LF, as the copies write them: the length counts them so.
         if (auto *area = qobject_cast<TextArea *>(editor))
             area->setLimit(area->limit(), true);
@@ -532,11 +527,6 @@ void SI_10::EnterIn(int index) {
 }
 
 bool SI_10::eventFilter(QObject *watched, QEvent *event) {
-    const bool firstEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress;
-    if (firstEvent && watched->property(kFreshEditor).toBool()) {
-        static_cast<QPlainTextEdit *>(watched)->selectAll();
-        watched->setProperty(kFreshEditor, QVariant());
-    }
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
