@@ -21,6 +21,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -186,6 +187,15 @@ void SI_11::buildTitle(QVBoxLayout *layout) {
     List1 = new QListWidget(this);
     List1->setStyleSheet(U("background-color: #008080;"));
     List1->hide();
+    // Esc closes the lot list and leaves the focus in the lot number; nothing else of the screen goes with it.
+    auto *listGuard = new FloatingListGuard(
+        List1,
+        [this] {
+            ImText1[0]->setFocus(Qt::OtherFocusReason);
+            hideLotList();
+        },
+        nullptr);
+    listGuard->setOwner(ImText1[0]);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         if (item)
             List1DblClick(item->text());

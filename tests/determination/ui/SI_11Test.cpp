@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -530,6 +531,31 @@ TEST_F(SI_11Test, ALaterActivationLooksUpTheActiveRowAndTheRightClickMenuKeepsTo
 }
 
 // In the main window of a 1024×768 screen the screen takes the whole work area, so the grids fill it.
+// The lot list that opens with the focus in the lot number closes on Esc, from the input or from the list, and
+// the screen, its lot and the focus stay.
+TEST_F(SI_11Test, EscClosesTheLotListAndKeepsTheScreen) {
+    QPointer<SI_11> f = open(U("A"));
+    QApplication::setActiveWindow(f);
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList);
+        f->vaSpread2->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        f->ImText1[0]->setFocus(Qt::OtherFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(f->ImText1[0], &in);
+        ASSERT_TRUE(f->List1->isVisible());
+        if (fromList)
+            f->List1->setFocus(Qt::OtherFocusReason);
+        test::PressKey(fromList ? static_cast<QWidget *>(f->List1) : f->ImText1[0], Qt::Key_Escape);
+        EXPECT_FALSE(f->List1->isVisible());
+        ASSERT_FALSE(f.isNull());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->ImText1[0]->text(), U("A"));
+        EXPECT_EQ(f->focusWidget(), f->ImText1[0]);
+    }
+    f->close();
+}
+
 TEST_F(SI_11Test, OpensFillingTheMainWindowsWorkArea) {
     auto *main = new MainWindow;
     main->resize(1024, 768);

@@ -26,10 +26,10 @@ namespace {
 // Display formats of ImNumber1(0..8).
 const char *const kFormats[] = {"####", "##", "##", "####", "##", "##", "##0.00", "###", "##0.0"};
 
+// Each note is one line: a wrapped label asks for its height at a width the layout does not give it, and a
+// window sized on a small screen then draws the grid over the note below it.
 QLabel *Note(const QString &text, QWidget *parent) {
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    return label;
+    return new QLabel(text, parent);
 }
 
 } // namespace

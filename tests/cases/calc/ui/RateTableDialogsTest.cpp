@@ -22,6 +22,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
+#include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -259,23 +260,37 @@ TEST_F(RateTableDialogsTest, RestoreDialogPutsMarkedRowsIntoTheTable) {
 
 // The calculator fits the smallest screen, 1024×768 less its title bar, and at that size and at 1280×1024 its
 // notes stand below the grids, the period grid's dates and row captions whole.
+// With no interval chosen (as the calculator first opens) and with one: the window stands whole, no text over a
+// grid, at the size it opens with, at the least its layout allows (what a 1024×768 screen leaves it) and at 1280.
 TEST_F(RateTableDialogsTest, TheCalculatorFitsBothScreensWithEveryTextWhole) {
     timeCorrectionPeriod() = TimeCorrectionPeriod{0.3, 2024, 4, 1, 2026, 1, 1};
-    SI_JITEN dialog;
-    dialog.Prepare(nullptr);
-    dialog.Option1[1]->click(); // half-yearly: the period grid shows its dates
-    dialog.show();
-    QCoreApplication::processEvents();
-    EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 40);
-    EXPECT_LE(dialog.minimumSizeHint().width(), 1024);
-    for (const QSize screen : {QSize(1024, 768 - 40), dialog.sizeHint().boundedTo(QSize(1280, 1024 - 40))}) {
-        dialog.resize(screen.expandedTo(dialog.minimumSizeHint()));
+    for (const int interval : {0, 2}) {
+        SCOPED_TRACE(interval);
+        SI_JITEN dialog;
+        dialog.Prepare(nullptr);
+        if (interval > 0)
+            dialog.Option1[interval - 1]->click(); // half-yearly: the period grid shows its dates
+        SizeUnshownWindowByLayout(&dialog);
+        dialog.show();
         QCoreApplication::processEvents();
-        for (const test::LayoutIssue &issue : test::CheckLayout(&dialog, test::LayoutRules::All))
-            if (issue.kind != U("caption") && issue.kind != U("letters")) // how boxes are named: not this check's
-                ADD_FAILURE() << screen.width() << ": " << issue.describe().toStdString();
+        EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 40);
+        EXPECT_LE(dialog.minimumSizeHint().width(), 1024);
+        const auto check = [&](const char *size) {
+            QCoreApplication::processEvents();
+            for (const test::LayoutIssue &issue : test::CheckLayout(&dialog, test::LayoutRules::All))
+                if (issue.kind != U("caption") && issue.kind != U("letters")) // how boxes are named: not this check's
+                    ADD_FAILURE() << size << ": " << issue.describe().toStdString();
+        };
+        check("as opened");
+        // As a 1024×768 screen opens it: two thirds of the screen at most, what its layout asks at least.
+        dialog.resize(dialog.sizeHint().boundedTo(QSize(1024 * 2 / 3, 768 * 2 / 3)).expandedTo(dialog.minimumSize()));
+        check("1024 opened");
+        dialog.resize(QSize(1024, 768 - 40).expandedTo(dialog.minimumSizeHint()));
+        check("1024");
+        dialog.resize(dialog.sizeHint().boundedTo(QSize(1280, 1024 - 40)).expandedTo(dialog.minimumSizeHint()));
+        check("1280");
+        dialog.reject();
     }
-    dialog.reject();
 }
 
 } // namespace rate_table_dialogs_test

@@ -28,6 +28,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbVariant.h"
+#include "storage/CatalogueDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -279,6 +281,46 @@ TEST_F(TimeRateDialogsTest, ViewerButtonShowsTheFolderOfTheInput) {
     dialog.frame.cmdExp[0]->click();
     EXPECT_TRUE(shown);
     ResetFormFactories();
+}
+
+// With the price-year caution above it, the screen stands whole on a 1024×768 screen as on 1280×1024: no note
+// drawn over the rate grid, every text whole.
+TEST_F(TimeRateDialogsTest, TheScreenFitsBothScreensWithItsCautionAndEveryTextWhole) {
+    {
+        Database db;
+        CreateDb_SI_01(1, work("SI_01.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, work("SI_01.MDB")));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        rs.AddNew();
+        rs.SetValue(U("頁番号"), 1);
+        rs.SetValue(U("価格時点№"), 2018);
+        rs.SetValue(U("価格年"), 9); // 2027, the card says 2026
+        rs.SetValue(U("価格月"), 1);
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+    }
+    KAN_JITEN dialog;
+    dialog.Prepare(&card);
+    SizeUnshownWindowByLayout(&dialog); // as it opens on this screen
+    dialog.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog.SSPanel3->isVisible());
+    EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 40);
+    EXPECT_LE(dialog.minimumSizeHint().width(), 1024);
+    const auto check = [&](const char *size) {
+        QCoreApplication::processEvents();
+        for (const test::LayoutIssue &issue : test::CheckLayout(&dialog, test::LayoutRules::All))
+            if (issue.kind != U("caption") && issue.kind != U("letters")) // how boxes are named: not this check's
+                ADD_FAILURE() << size << ": " << issue.describe().toStdString();
+    };
+    check("as opened");
+    // As a 1024×768 screen opens it: two thirds of the screen at most, what its layout asks at least.
+    dialog.resize(dialog.sizeHint().boundedTo(QSize(1024 * 2 / 3, 768 * 2 / 3)).expandedTo(dialog.minimumSize()));
+    check("1024 opened");
+    dialog.resize(dialog.sizeHint().boundedTo(QSize(1280, 1024 - 40)).expandedTo(dialog.minimumSize()));
+    check("1280");
+    dialog.reject();
 }
 
 } // namespace
