@@ -276,24 +276,21 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
     QList<int> heights = request.fewRows ? request.heights : QList<int>{request.heights.front()};
     if (std::all_of(heights.begin(), heights.end(), [&](int h) { return places.beside(sized(h)).isEmpty(); }))
         heights = request.heights;
-    // Beside its input, a place covering no input comes first: at a grid cell one off the row the user fills
-    // next, and one hiding no caption before those.
+    // Beside its input, a place covering no input comes first, one hiding no caption either before it. At a
+    // grid cell, the cell's row counts as covered like the input the user goes on to: the user fills its next
+    // cells.
     const QList<InputPlace> all = request.inputs + request.captions;
-    const auto freeOf = [&](const QList<InputPlace> &kept, bool offRow) -> ListPlace {
+    const auto freeOf = [&](const QList<InputPlace> &kept) -> ListPlace {
         for (int h : heights)
             for (const QRect &r : places.beside(sized(h)))
-                if ((!offRow || !r.intersects(request.row)) && CoveredCount(kept, r, request.spared) == 0)
+                if (!r.intersects(request.row) && CoveredCount(kept, r, request.spared) == 0)
                     return {r, h};
         return {};
     };
-    if (!request.row.isNull())
-        for (const QList<InputPlace> *kept : {&all, &request.inputs})
-            if (const ListPlace p = freeOf(*kept, true); !p.place.isNull())
-                return p;
     if (!request.captions.isEmpty())
-        if (const ListPlace p = freeOf(all, false); !p.place.isNull())
+        if (const ListPlace p = freeOf(all); !p.place.isNull())
             return p;
-    if (const ListPlace p = freeOf(request.inputs, false); !p.place.isNull())
+    if (const ListPlace p = freeOf(request.inputs); !p.place.isNull())
         return p;
     // Covering some input wherever it goes beside its input: where the rules put it (a list of few rows at the
     // height they need), unless it covers the input the user goes on to or the cell's row.
