@@ -252,14 +252,14 @@ TEST(ListPlacement, AListAtAGridCellLeavesTheRowBeingEditedFree) {
     }
 }
 
-// Where every place beside a grid cell covers some input, the list still leaves the cell's row free: over the
-// row it hides the cells the user types into next (a condition's rate beside it), which count as more than any
-// other input it covers above or below the row.
+// A grid cell's list leaves the cell's row free: over the row it hides the cells the user types into next (a
+// condition's rate beside it), which count as more than any other input it covers above or below the row, even
+// where room beside the cell on its row covers no input at all.
 TEST(ListPlacement, CoveringSomeInputAnywayAGridListLeavesItsRowFree) {
     QWidget window;
     window.setGeometry(0, 0, 420, 400);
     auto *above = new QLineEdit(&window); // the condition line above the grid
-    above->setGeometry(10, 10, 400, 80);
+    above->setGeometry(10, 10, 400, 50); // room between it and the grid, beside the row only
     auto *grid = new QTableWidget(3, 4, &window);
     grid->setGeometry(10, 100, 400, 130);
     for (int y = 220; y + 30 < 400; y += 40)
