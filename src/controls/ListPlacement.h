@@ -79,7 +79,8 @@ ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const 
 bool ListCoversInputs(const QWidget *list, const QWidget *owner);
 
 // Places a screen's own list box for `owner` as ChooseListPlace places a pick list: at `asked` (screen pixels)
-// where that covers no other input, else beside its input, shorter down to five rows, anywhere on the screen.
+// where that covers no other input, else next to its input, shorter (down to five rows) only where the screen
+// has no room beside it for its height.
 // The list floats as a window of its own from then on, so that the screen beside a dialog is room for it too.
 void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked);
 
