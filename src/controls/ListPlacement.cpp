@@ -100,62 +100,34 @@ qsizetype CoveredCount(const QList<InputPlace> &inputs, const QRect &place, cons
     return n;
 }
 
-QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, const QRect &anchor, const QRect &area,
-                          int reach) {
-    QList<int> xs{anchor.left(), anchor.right() + 1, anchor.left() - size.width(), area.left(),
-                  area.right() + 1 - size.width()};
-    QList<int> ys{anchor.top(), anchor.bottom() + 1, anchor.top() - size.height(), area.top(),
-                  area.bottom() + 1 - size.height()};
-    for (const InputPlace &i : inputs) {
-        xs << i.place.right() + 1 << i.place.left() - size.width();
-        ys << i.place.bottom() + 1 << i.place.top() - size.height();
-    }
-    for (QList<int> *v : {&xs, &ys}) {
-        std::sort(v->begin(), v->end());
-        v->erase(std::unique(v->begin(), v->end()), v->end());
-    }
-    // The gap between a place and the anchor, the lines up or down counting more than the way along its line,
-    // then how far its corner lies from the anchor's
-    // upper right, where a list beside it starts.
-    struct Candidate {
-        int gap;
-        int offset;
-        QRect place;
-    };
-    std::vector<Candidate> found;
-    for (int y : ys) {
-        if (y < area.top() || y + size.height() - 1 > area.bottom())
-            continue;
-        for (int x : xs) {
-            const QRect r(QPoint(x, y), size);
-            if (x < area.left() || r.right() > area.right() || r.intersects(anchor))
-                continue;
-            const int dx = std::max({0, anchor.left() - r.right() - 1, r.left() - anchor.right() - 1});
-            const int dy = std::max({0, anchor.top() - r.bottom() - 1, r.top() - anchor.bottom() - 1});
-            if (dy > reach)
-                continue;
-            found.push_back({dy * 4 + dx, std::abs(x - anchor.right() - 1) + std::abs(y - anchor.top()), r});
-        }
-    }
-    std::stable_sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
-        return a.gap != b.gap ? a.gap < b.gap : a.offset < b.offset;
-    });
-    QList<QRect> places;
-    places.reserve(qsizetype(found.size()));
-    for (const Candidate &c : found)
-        places << c.place;
-    return places;
-}
-
 namespace {
-// How much a place covers: the next input more than all others together.
+// How much a place covers: the next input, and the row of the grid cell being edited, more than all others
+// together.
 qsizetype coverWeight(const QList<InputPlace> &inputs, const QRect &r, const QList<const QWidget *> &spared,
-                      const QWidget *next) {
-    qsizetype n = 0;
+                      const QWidget *next, const QRect &row = QRect()) {
+    const qsizetype heavy = inputs.size() + 1;
+    qsizetype n = !row.isNull() && r.intersects(row) ? heavy : 0;
     for (const InputPlace &i : inputs)
         if (i.place.intersects(r) && !isSpared(i.control, spared))
-            n += i.control == next ? inputs.size() + 1 : 1;
+            n += i.control == next ? heavy : 1;
     return n;
+}
+
+// The room between two rectangles across and down; 0 where they overlap that way.
+int gapAcross(const QRect &a, const QRect &r) {
+    return std::max({0, a.left() - r.right() - 1, r.left() - a.right() - 1});
+}
+int gapDown(const QRect &a, const QRect &r) {
+    return std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
+}
+
+// A list further from its input than this is no longer read as its list.
+constexpr int kTouching = 2;
+// The rules' own place may keep a small gap (a list 80 or 200 twips above its input).
+constexpr int kRuledGap = 16;
+
+bool within(const QRect &a, const QRect &r, int gap) {
+    return !r.intersects(a) && gapAcross(a, r) <= gap && gapDown(a, r) <= gap;
 }
 } // namespace
 
@@ -180,70 +152,63 @@ namespace {
 // The places of one size in the order they are tried.
 class Places {
 public:
-    // The screen beside a dialog is room as free as its own: a list goes there before it covers an input.
-    // Places start at the edges of the inputs and of their captions alike.
-    Places(const ListPlaceRequest &r)
-        : m_r(r), m_edges(r.inputs + r.captions), m_reach(3 * r.anchor.height()), m_within(r.screen) {
-        for (const InputPlace &i : m_edges)
-            if (i.place.right() > r.anchor.right())
-                m_ends << i.place.right() + 1;
-        std::sort(m_ends.begin(), m_ends.end());
-        m_ends.erase(std::unique(m_ends.begin(), m_ends.end()), m_ends.end());
-    }
+    explicit Places(const ListPlaceRequest &r) : m_r(r) {}
 
-    // Where the rules put it, frame and all on the screen; over its input (the rules' place above or below it
-    // reaching it by the frame, or pushed back onto the screen), moved up or down just clear of it. Then beside
-    // the input on the right, further right on its line past the end of another input (a code's name beside its
-    // number), on the left, below and above; then any place near it within the window. None is over the input:
-    // a list over the input it serves hides what the user types.
-    QList<QRect> near(const QSize &size) const {
+    // The places touching the input, whole on the screen and never over it: where the rules put it (moved up or
+    // down just clear of the input, or of a grid cell's row, where it reaches them), then below the input, above
+    // it, on its right and on its left, each at the input's edge, at the rules' line and at the input's other
+    // edge. A list over the input it serves hides what the user types; a list away from it is no one's.
+    QList<QRect> beside(const QSize &size) const {
         QList<QRect> places;
         const QRect &a = m_r.anchor;
-        if (const QRect r = clearOfAnchor(asked(size)); !r.isNull()) {
-            places << r;
-            if (const QRect off = clearOfRow(r); !off.isNull() && off != r)
-                places << off;
-        }
-        const auto offer = [&](QPoint topLeft) {
-            const QRect r = onScreen(topLeft, size);
-            if (!r.intersects(a) && m_r.screen.contains(r) && isNear(r))
+        const auto offer = [&](const QRect &r, int gap) {
+            if (!r.isNull() && m_r.screen.contains(r) && within(a, r, gap) && !places.contains(r))
                 places << r;
         };
-        offer(QPoint(a.right() + 1, a.top()));
-        for (int x : m_ends)
-            offer(QPoint(x, a.top()));
-        offer(QPoint(a.left() - size.width(), a.top()));
-        offer(QPoint(a.left(), a.bottom() + 1));
-        offer(QPoint(a.left(), a.top() - size.height()));
-        for (const QRect &r : along(size))
-            if (isNear(r))
-                places << r;
+        if (const QRect r = ruledBeside(size); !r.isNull()) {
+            offer(r, kRuledGap);
+            offer(clearOfRow(r), kTouching);
+        }
+        const QRect rules = ruled(size);
+        // Along each edge: at the input's edge, at the rules' line and at the input's other edge; then slid to
+        // the edges of the other inputs, where free room along that edge begins.
+        QList<int> xs{a.left(), rules.x(), a.right() + 1 - size.width()};
+        QList<int> ys{a.top(), rules.y(), a.bottom() + 1 - size.height()};
+        const int firstX = xs.size();
+        const int firstY = ys.size();
+        for (const InputPlace &i : m_r.inputs + m_r.captions) {
+            xs << i.place.right() + 1 << i.place.left() - size.width();
+            ys << i.place.bottom() + 1 << i.place.top() - size.height();
+        }
+        const auto nearest = [](QList<int> &v, qsizetype from, int to) {
+            std::stable_sort(v.begin() + from, v.end(),
+                             [to](int p, int q) { return std::abs(p - to) < std::abs(q - to); });
+        };
+        nearest(xs, firstX, a.left());
+        nearest(ys, firstY, a.top());
+        // Slid along an edge it keeps touching it; only the rules' own line may take it round a corner.
+        for (int y : {a.bottom() + 1, a.top() - size.height()})
+            for (qsizetype i = 0; i < xs.size(); ++i)
+                offer(onScreenAlong(QPoint(xs[i], y), size, Qt::Horizontal, i == 1), kTouching);
+        for (int x : {a.right() + 1, a.left() - size.width()})
+            for (qsizetype i = 0; i < ys.size(); ++i)
+                offer(onScreenAlong(QPoint(x, ys[i]), size, Qt::Vertical, i == 1), kTouching);
         return places;
     }
 
-    // Up to three input heights above or below the input, anywhere along those lines on the screen; with
-    // `anywhere`, up to its own height away, nearest first: further off it would no longer be seen as the
-    // input's list.
-    QList<QRect> along(const QSize &size, bool anywhere = false) const {
-        return PlacesAround(m_edges, size, m_r.anchor, m_within,
-                            anywhere ? std::max(m_reach, size.height()) : m_reach);
-    }
-
-    // Near its input a list is seen as the input's: no further along the line than twice its own width.
-    bool isNear(const QRect &r) const {
-        const QRect &a = m_r.anchor;
-        const int dx = std::max({0, a.left() - r.right() - 1, r.left() - a.right() - 1});
-        const int dy = std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
-        return dx <= 2 * r.width() && dy <= m_reach;
+    // Where the rules put it, moved up or down just clear of the input where it reaches it, if that is beside
+    // the input (the rules' own small gap allowed) and whole on the screen; else null.
+    QRect ruledBeside(const QSize &size) const {
+        const QRect r = clearOfAnchor(ruled(size));
+        return !r.isNull() && m_r.screen.contains(r) && within(m_r.anchor, r, kRuledGap) ? r : QRect();
     }
 
     // Where the rules put it, on the screen whole.
     QRect asked(const QSize &size) const { return onScreen(m_r.asked.topLeft(), size); }
 
-    // Where the placing rules put it (where it was asked for unless told), clear of its input; null where that
-    // cannot be.
+    // Where the placing rules put it (where it was asked for unless told).
     QRect ruled(const QSize &size) const {
-        return clearOfAnchor(m_r.ruled.isNull() ? asked(size) : onScreen(m_r.ruled.topLeft(), size));
+        return m_r.ruled.isNull() ? asked(size) : onScreen(m_r.ruled.topLeft(), size);
     }
 
 private:
@@ -277,12 +242,20 @@ private:
         topLeft.setY(std::clamp(topLeft.y(), s.top(), std::max(s.top(), s.bottom() + 1 - size.height())));
         return QRect(topLeft, size);
     }
+    // Pushed back onto the screen along the input's edge (a horizontal one: below or above it) only, still
+    // sharing some of that edge unless `corner`; null where that cannot be.
+    QRect onScreenAlong(QPoint topLeft, const QSize &size, Qt::Orientation edge, bool corner) const {
+        const QRect r = onScreen(topLeft, size);
+        const QRect &a = m_r.anchor;
+        const bool horizontal = edge == Qt::Horizontal;
+        if ((horizontal ? r.y() != topLeft.y() : r.x() != topLeft.x()) || !within(a, r, kTouching))
+            return QRect();
+        const bool shares = horizontal ? r.left() <= a.right() && r.right() >= a.left()
+                                       : r.top() <= a.bottom() && r.bottom() >= a.top();
+        return shares || corner ? r : QRect();
+    }
 
     const ListPlaceRequest &m_r;
-    const QList<InputPlace> m_edges;
-    const int m_reach;
-    const QRect m_within;
-    QList<int> m_ends;
 };
 
 } // namespace
@@ -292,58 +265,55 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
         return {request.asked, request.asked.height() - request.frame.height()};
     const auto sized = [&](int h) { return QSize(request.width + request.frame.width(), h + request.frame.height()); };
     const Places places(request);
-    // At a grid cell, near it and off its row comes first: over the row the list hides the cells the user fills
-    // next. Off the row, covering a caption is better than covering the row.
-    if (!request.row.isNull()) {
-        const QList<InputPlace> all = request.inputs + request.captions;
-        for (const QList<InputPlace> *kept : {&all, &request.inputs})
-            for (int h : request.heights)
-                for (const QRect &r : places.near(sized(h)))
-                    if (!r.intersects(request.row) && CoveredCount(*kept, r, request.spared) == 0)
-                        return {r, h};
+    // A screen's own place for its list, wherever it stands, where it covers neither its input nor another.
+    if (request.fixedPlace) {
+        const QRect r = places.asked(sized(request.heights.front()));
+        if (!r.intersects(request.anchor) && CoveredCount(request.inputs, r, request.spared) == 0)
+            return {r, request.heights.front()};
     }
-    // Near its input, a place that hides no caption either comes first: further off, covering only a caption
-    // is better than standing where the list is no longer seen as the input's.
-    if (!request.captions.isEmpty()) {
-        const QList<InputPlace> all = request.inputs + request.captions;
-        for (int h : request.heights)
-            for (const QRect &r : places.near(sized(h)))
-                if (CoveredCount(all, r, request.spared) == 0)
+    // At the height asked; a list of few rows at any height that shows them all; shorter only where no place
+    // beside the input holds it on the screen.
+    QList<int> heights = request.fewRows ? request.heights : QList<int>{request.heights.front()};
+    if (std::all_of(heights.begin(), heights.end(), [&](int h) { return places.beside(sized(h)).isEmpty(); }))
+        heights = request.heights;
+    // Beside its input, a place covering no input comes first, one hiding no caption either before it. At a
+    // grid cell, the cell's row counts as covered like the input the user goes on to: the user fills its next
+    // cells.
+    const QList<InputPlace> all = request.inputs + request.captions;
+    const auto freeOf = [&](const QList<InputPlace> &kept) -> ListPlace {
+        for (int h : heights)
+            for (const QRect &r : places.beside(sized(h)))
+                if (!r.intersects(request.row) && CoveredCount(kept, r, request.spared) == 0)
                     return {r, h};
-    }
-    for (int h : request.heights)
-        for (const QRect &r : places.near(sized(h)))
-            if (CoveredCount(request.inputs, r, request.spared) == 0)
-                return {r, h};
-    for (bool anywhere : {false, true})
-        for (int h : request.heights)
-            for (const QRect &r : places.along(sized(h), anywhere))
-                if (CoveredCount(request.inputs, r, request.spared) == 0)
-                    return {r, h};
-    // Covering some input wherever it goes: where the rules put it, beside its input and at the height asked (a
-    // list of few rows at the height they need), unless it covers the input the user goes on to.
-    const QList<int> heights = request.fewRows ? QList<int>{request.heights.back()} : request.heights;
-    if (const QRect r = places.ruled(sized(heights.front()));
-        !r.isNull() && places.isNear(r) &&
-        coverWeight(request.inputs, r, request.spared, request.next) <= request.inputs.size())
-        return {r, heights.front()};
-    // Else the place near its input covering the fewest, at the height that covers the fewest there, shortened only
-    // for that.
+        return {};
+    };
+    if (!request.captions.isEmpty())
+        if (const ListPlace p = freeOf(all); !p.place.isNull())
+            return p;
+    if (const ListPlace p = freeOf(request.inputs); !p.place.isNull())
+        return p;
+    // Covering some input wherever it goes beside its input: where the rules put it (a list of few rows at the
+    // height they need), unless it covers the input the user goes on to or the cell's row.
+    const int first = request.fewRows ? heights.back() : heights.front();
+    if (const QRect r = places.ruledBeside(sized(first));
+        !r.isNull() && coverWeight(request.inputs, r, request.spared, request.next, request.row) <= request.inputs.size())
+        return {r, first};
+    // Else the place beside its input covering the fewest, the next input and the row kept free where any
+    // place leaves them so.
     ListPlace best;
     qsizetype fewest = -1;
-    for (int h : heights) {
-        // Where it stood before counts only near its input: a list over some input far off is no one's.
-        QList<QRect> candidates = places.near(sized(h));
-        if (candidates.size() > 1 && !places.isNear(candidates.front()))
-            candidates.removeFirst();
-        const QRect r = LeastCoveringPlace(request.inputs, candidates, request.spared, request.next);
-        const qsizetype n = coverWeight(request.inputs, r, request.spared, request.next);
-        if (!r.isNull() && (fewest < 0 || n < fewest)) {
-            best = {r, h};
-            fewest = n;
+    for (int h : request.fewRows ? QList<int>{heights.back()} : heights) {
+        for (const QRect &r : places.beside(sized(h))) {
+            const qsizetype n = coverWeight(request.inputs, r, request.spared, request.next, request.row);
+            if (fewest < 0 || n < fewest) {
+                best = {r, h};
+                fewest = n;
+            }
         }
+        if (!best.place.isNull())
+            break; // the tallest height that has room
     }
-    // No room on the screen off its input at all (an input as large as the screen): where the rules put it.
+    // No room on the screen beside its input at all (an input as large as the screen): where the rules put it.
     if (best.place.isNull())
         best = {places.asked(sized(request.heights.front())), request.heights.front()};
     return best;
@@ -452,6 +422,7 @@ void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked) {
     request.asked = asked;
     request.width = asked.width();
     request.heights = {asked.height()};
+    request.fixedPlace = true;
     const int rows = list->model() ? list->model()->rowCount() : 0;
     const int rowHeight = rows > 0 ? list->sizeHintForRow(0) : 0;
     if (rowHeight > 0) {

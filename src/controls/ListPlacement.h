@@ -36,12 +36,6 @@ QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &ca
 // How many of the inputs a list at `place` covers, leaving out the `spared` controls.
 qsizetype CoveredCount(const QList<InputPlace> &inputs, const QRect &place, const QList<const QWidget *> &spared);
 
-// The places of a list of `size` whole within `area` (screen pixels): beside the input `anchor` and along the
-// edges of every input and of the area, none over the anchor and none further above or below it than `reach`;
-// nearest the anchor first, on its line before the lines above and below. Room outside the window of the inputs counts as any other.
-QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, const QRect &anchor, const QRect &area,
-                          int reach);
-
 // What a floating list is placed by, in screen pixels.
 struct ListPlaceRequest {
     QRect anchor;              // the input or grid cell it serves
@@ -58,19 +52,20 @@ struct ListPlaceRequest {
     QList<InputPlace> captions; // its captions: kept free too where a place near the input leaves them so
     QList<const QWidget *> spared; // the input itself, with what lies inside it
     const QWidget *next = nullptr; // the input the user goes on to
+    bool fixedPlace = false;   // `asked` is the screen's own place for it, taken wherever it covers no input
 };
 struct ListPlace {
     QRect place; // frame and all
     int height = 0; // without the frame
 };
-// Where the list goes: a place covering no input, at the height asked or a shorter one, where the rules put
-// it, beside its input or a line or two away; then one further along those lines within the window; then the
-// nearest one anywhere in the window. Near its input, a place that leaves the captions free as well comes before
-// all of these. Covering some input wherever it goes, the list stands where the rules put it, at the height
-// asked, unless that covers the next input; else at the place and height near its input covering the fewest,
-// the next input kept free where any place leaves it so. None of these is over the anchor, nor over the row of a
-// grid cell where a place off the row is near (the user fills that row's next cells); only a screen with no room
-// off it leaves the list where the rules put it.
+// Where the list goes: always whole on the screen, never over its input, and next to it (below, above, on its
+// right or left, touching it; the rules' own place first), never far off where it would not be read as the
+// input's list. A screen's own fixed place comes first where it covers no input. Beside its input, a place
+// covering no input comes first, at the height asked or a shorter one (at a grid cell, one off the cell's row,
+// whose next cells the user fills; near a caption, one leaving it free); covering some input wherever it goes
+// beside it, the list stands where the rules put it at the height asked, unless that covers the next input or
+// the row; else at the place and height beside it covering the fewest. Only a screen with no room beside the
+// input leaves it where the rules put it.
 ListPlace ChooseListPlace(const ListPlaceRequest &request);
 
 // A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs and
@@ -84,7 +79,8 @@ ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const 
 bool ListCoversInputs(const QWidget *list, const QWidget *owner);
 
 // Places a screen's own list box for `owner` as ChooseListPlace places a pick list: at `asked` (screen pixels)
-// where that covers no other input, else beside its input, shorter down to five rows, anywhere on the screen.
+// where that covers no other input, else next to its input, shorter (down to five rows) only where the screen
+// has no room beside it for its height.
 // The list floats as a window of its own from then on, so that the screen beside a dialog is room for it too.
 void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked);
 

@@ -6,14 +6,112 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "controls/ListPlacement.h"
 
 namespace doza {
 namespace {
+
+// Beside the input: off it, touching it (below, above, on its right or left, or at a corner) but for the few
+// pixels the rules may leave (80 twips above an input near the screen's foot).
+bool Touches(const QRect &input, const QRect &list) {
+    const int dx = std::max({0, input.left() - list.right() - 1, list.left() - input.right() - 1});
+    const int dy = std::max({0, input.top() - list.bottom() - 1, list.top() - input.bottom() - 1});
+    return !list.intersects(input) && dx <= 6 && dy <= 6;
+}
+
+// A list stands next to the input it serves, whole on the screen and off it; on a dense card it covers another
+// input there rather than take free room far off (the top right of the card), where no one would read it as
+// the input's list. Where a place beside it is free, that one, below before above, right and left.
+TEST(ListPlacement, TheListStandsNextToItsInput) {
+    const QRect screen(0, 0, 1280, 1024);
+    // A card of inputs 215 x 20 every 27 pixels, three columns, free only at the top right (877-1100, 90-280).
+    std::vector<std::unique_ptr<QWidget>> owned;
+    QList<InputPlace> card;
+    for (int y = 230; y + 20 < 1024; y += 27)
+        for (int x : {220, 650, 1015}) {
+            owned.push_back(std::make_unique<QWidget>());
+            card.push_back({owned.back().get(), QRect(x, y, 215, 20)});
+        }
+    for (int x : {220, 650}) {
+        owned.push_back(std::make_unique<QWidget>());
+        card.push_back({owned.back().get(), QRect(x, 200, 215, 20)});
+    }
+    const auto inputAt = [&](QPoint p) {
+        for (const InputPlace &i : card)
+            if (i.place.contains(p))
+                return i;
+        return InputPlace{};
+    };
+    struct Case {
+        const char *what;
+        QPoint input; // a point of the input served
+    } cases[] = {
+        {"類型, mid card", {230, 425}},
+        {"管理番号, top of the card", {230, 205}},
+        {"価格年 元号, right column", {1020, 257}},
+        {"形状, at the display's foot", {660, 1000}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const InputPlace served = inputAt(c.input);
+        ASSERT_TRUE(served.control);
+        ListPlaceRequest r;
+        r.anchor = served.place;
+        // The rules' place: below the input, above it near the screen's foot.
+        r.asked = QRect(served.place.left(), served.place.bottom() + 1, 240, 236);
+        if (r.asked.bottom() > screen.bottom())
+            r.asked.moveBottom(served.place.top() - 6);
+        r.ruled = r.asked;
+        r.frame = QSize(0, 20);
+        r.width = 240;
+        r.heights = {216, 170, 110};
+        r.screen = screen;
+        r.window = screen;
+        r.inputs = card;
+        r.spared = {served.control};
+        const ListPlace chosen = ChooseListPlace(r);
+        EXPECT_TRUE(Touches(served.place, chosen.place))
+            << chosen.place.x() << "," << chosen.place.y() << " " << chosen.place.width() << "x" << chosen.place.height();
+        EXPECT_TRUE(screen.contains(chosen.place));
+        EXPECT_GE(chosen.height, 110);
+    }
+
+    // Room free of inputs beside the input: taken, below first, else above, else on the right.
+    QWidget owner, other;
+    const QRect input(400, 500, 100, 20);
+    struct Free {
+        const char *what;
+        QList<QRect> others;
+        QRect expected;
+    } frees[] = {
+        {"below free", {QRect(400, 470, 100, 20), QRect(510, 500, 100, 20)}, QRect(400, 520, 240, 236)},
+        {"above free", {QRect(400, 530, 100, 20), QRect(510, 500, 100, 20)}, QRect(400, 264, 240, 236)},
+        {"right free", {QRect(400, 530, 100, 20), QRect(400, 470, 100, 20)}, QRect(500, 500, 240, 236)},
+    };
+    for (const Free &f : frees) {
+        SCOPED_TRACE(f.what);
+        ListPlaceRequest r;
+        r.anchor = input;
+        r.asked = QRect(input.left(), input.bottom() + 1, 240, 236);
+        r.width = 240;
+        r.heights = {236};
+        r.screen = screen;
+        r.window = screen;
+        r.inputs = {{&owner, input}};
+        for (const QRect &o : f.others)
+            r.inputs.push_back({&other, o});
+        r.spared = {&owner};
+        EXPECT_EQ(ChooseListPlace(r).place, f.expected);
+    }
+}
 
 // A list never stands over the input it serves, wherever the rules put it: near the screen's bottom edge the
 // rules' place above the input reaches it by the height of the list's title bar, and a place below it is moved
@@ -152,6 +250,37 @@ TEST(ListPlacement, AListAtAGridCellLeavesTheRowBeingEditedFree) {
         EXPECT_TRUE(chosen.place.top() == rowBand.bottom() + 1 || chosen.place.bottom() == rowBand.top() - 1)
             << chosen.place.y();
     }
+}
+
+// A grid cell's list leaves the cell's row free: over the row it hides the cells the user types into next (a
+// condition's rate beside it), which count as more than any other input it covers above or below the row, even
+// where room beside the cell on its row covers no input at all.
+TEST(ListPlacement, CoveringSomeInputAnywayAGridListLeavesItsRowFree) {
+    QWidget window;
+    window.setGeometry(0, 0, 420, 400);
+    auto *above = new QLineEdit(&window); // the condition line above the grid
+    above->setGeometry(10, 10, 400, 50); // room between it and the grid, beside the row only
+    auto *grid = new QTableWidget(3, 4, &window);
+    grid->setGeometry(10, 100, 400, 130);
+    for (int y = 220; y + 30 < 400; y += 40)
+        for (int x : {10, 140, 270})
+            (new QPushButton(QStringLiteral("代入"), &window))->setGeometry(x, y, 120, 30);
+    window.show();
+    QCoreApplication::processEvents();
+    const int last = grid->rowCount() - 1; // the row at the grid's foot
+    const QRect cell = grid->visualRect(grid->model()->index(last, 0));
+    ASSERT_TRUE(grid->viewport()->rect().contains(cell));
+    const QRect anchor(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    ListPlaceRequest r = ListPlaceRequestFor(grid, nullptr, anchor);
+    ASSERT_FALSE(r.row.isNull());
+    r.screen = QRect(window.mapToGlobal(QPoint(0, 0)), window.size()); // no room outside the window
+    r.asked = QRect(anchor.right() + 1, anchor.top(), 160, 150); // beside the cell, as the rules put it
+    r.ruled = r.asked;
+    r.width = 160;
+    r.heights = {150};
+    const ListPlace chosen = ChooseListPlace(r);
+    EXPECT_FALSE(chosen.place.intersects(r.row)) << chosen.place.x() << "," << chosen.place.y();
+    EXPECT_TRUE(Touches(anchor, chosen.place)) << chosen.place.x() << "," << chosen.place.y();
 }
 
 } // namespace

@@ -54,18 +54,13 @@ inline QStringList CoveredCaptionNames(const QWidget *list, const QWidget *input
     return names;
 }
 
-// A place for the list near its input, found by trying every place two pixels apart: whole on the screen,
-// off the input, no further along its line than twice the list's width and no further up or down than three
-// input heights, covering no input or button of the window (with `captionsToo`, no caption either). The list
-// is tried at its size and, when it holds more than five rows, shortened to five.
-inline std::optional<QRect> FreePlaceNear(const QAbstractItemView *view, const QWidget *list, const QWidget *input,
+// A place for the list beside its input, found by trying every place two pixels apart along its edges: whole on
+// the screen, off the input and touching it (below, above, on its right or left), covering no input or button of
+// the window (with `captionsToo`, no caption either). The list is tried at its size.
+inline std::optional<QRect> FreePlaceNear(const QAbstractItemView *, const QWidget *list, const QWidget *input,
                                           bool captionsToo) {
     const QRect anchor(input->mapToGlobal(QPoint(0, 0)), input->size());
-    const QSize full = ListPlaceOf(list).size();
-    QList<QSize> sizes{full};
-    const int rows = view->model()->rowCount();
-    if (rows > 5 && view->sizeHintForRow(0) > 0)
-        sizes << QSize(full.width(), full.height() - view->viewport()->height() + 5 * view->sizeHintForRow(0));
+    const QSize size = ListPlaceOf(list).size();
     const QRect screen = input->screen()->geometry();
     QList<QRect> kept;
     const auto spared = [input](const QWidget *w) {
@@ -77,26 +72,21 @@ inline std::optional<QRect> FreePlaceNear(const QAbstractItemView *view, const Q
     if (captionsToo)
         for (const InputPlace &c : CaptionsOf(input->window(), list))
             kept << c.place;
-    for (const QSize &size : sizes) {
-        const int reachX = 2 * size.width();
-        const int reachY = 3 * anchor.height();
-        for (int y = std::max(screen.top(), anchor.top() - reachY - size.height());
-             y + size.height() - 1 <= std::min(screen.bottom(), anchor.bottom() + reachY + size.height()); y += 2)
-            for (int x = std::max(screen.left(), anchor.left() - reachX - size.width());
-                 x + size.width() - 1 <= std::min(screen.right(), anchor.right() + reachX + size.width()); x += 2) {
-                const QRect r(QPoint(x, y), size);
-                const int dx = std::max({0, anchor.left() - r.right() - 1, r.left() - anchor.right() - 1});
-                const int dy = std::max({0, anchor.top() - r.bottom() - 1, r.top() - anchor.bottom() - 1});
-                if (r.intersects(anchor) || dx > reachX || dy > reachY)
-                    continue;
-                if (std::none_of(kept.begin(), kept.end(), [&r](const QRect &k) { return k.intersects(r); }))
-                    return r;
-            }
-    }
+    QList<QRect> tried;
+    for (int y : {anchor.bottom() + 1, anchor.top() - size.height()})
+        for (int x = anchor.left() - size.width() + 1; x <= anchor.right(); x += 2)
+            tried << QRect(QPoint(x, y), size);
+    for (int x : {anchor.right() + 1, anchor.left() - size.width()})
+        for (int y = anchor.top() - size.height() + 1; y <= anchor.bottom(); y += 2)
+            tried << QRect(QPoint(x, y), size);
+    for (const QRect &r : tried)
+        if (screen.contains(r) && !r.intersects(anchor) &&
+            std::none_of(kept.begin(), kept.end(), [&r](const QRect &k) { return k.intersects(r); }))
+            return r;
     return std::nullopt;
 }
 
-// The shown list covers an input, or a caption, only where no place near its input leaves them free.
+// The shown list covers an input, or a caption, only where no place beside its input leaves them free.
 inline void ExpectNothingCoveredWhereRoomIs(const QAbstractItemView *view, const QWidget *list, const QWidget *input) {
     const auto room = [](const QRect &r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -112,6 +102,17 @@ inline void ExpectNothingCoveredWhereRoomIs(const QAbstractItemView *view, const
             ADD_FAILURE() << "the list at " << room(at).toStdString() << " covers the captions "
                           << covered.join(QStringLiteral(", ")).toStdString() << " while "
                           << room(*free).toStdString() << " leaves every caption and input free";
+}
+
+// The shown list stands next to what it serves (`anchor`, screen pixels): off it and touching it, below, above,
+// on its right or left, but for the few pixels its rules may leave (80 twips above an input near the screen's
+// foot); never far off, where it would not be read as that input's list.
+inline void ExpectListNextTo(const QWidget *list, const QRect &anchor) {
+    const QRect at = ListPlaceOf(list);
+    EXPECT_FALSE(at.intersects(anchor)) << "the list stands over what it serves";
+    const int dx = std::max({0, anchor.left() - at.right() - 1, at.left() - anchor.right() - 1});
+    const int dy = std::max({0, anchor.top() - at.bottom() - 1, at.top() - anchor.bottom() - 1});
+    EXPECT_TRUE(dx <= 6 && dy <= 6) << "the list stands " << dx << " across and " << dy << " down from what it serves";
 }
 
 // The shown list `width` pixels wide (its own frame left out), off the input or grid cell it serves (`anchor`,

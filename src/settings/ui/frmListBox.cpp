@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -381,16 +382,19 @@ void frmListBox::setOwner(QWidget *control) {
 void frmListBox::followOwner() {
     const QPoint at = m_owner->mapToGlobal(QPoint(0, 0));
     const QPoint by = at - m_ownerAt;
-    if (by.isNull())
-        return;
     m_ownerAt = at;
-    if (m_owner->visibleRegion().isEmpty()) {
+    if (!m_anchor.isEmpty())
+        m_anchor.translate(by);
+    // A grid's list serves one cell of it: once that cell is out of sight the list closes, as an input's does.
+    const auto *grid = qobject_cast<const QAbstractItemView *>(m_owner.data());
+    const QWidget *seen = grid ? grid->viewport() : m_owner.data();
+    const QRegion shown = seen->visibleRegion().translated(seen->mapToGlobal(QPoint(0, 0)));
+    if (shown.isEmpty() || (grid && !m_anchor.isEmpty() && !shown.intersects(m_anchor))) {
         hide();
         return;
     }
-    if (m_anchor.isEmpty())
+    if (m_anchor.isEmpty() || by.isNull())
         return; // a place the screen fixed stays
-    m_anchor.translate(by);
     m_ruledAt += by;
     setLeft(PixelsToTwips(x() + by.x()));
     setTop(PixelsToTwips(y() + by.y()));

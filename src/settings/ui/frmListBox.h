@@ -5,6 +5,7 @@
 //
 // Geometry (Left, Top, Width, Height) is in twips. The window registers itself as the loaded form
 // "frmListBox" and is the visible pick list of pickList() while it is shown.
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QRgb>
 #include <QVariantList>
@@ -175,6 +176,9 @@ private:
     // What the window system adds around the list, remembered from a list shown before while this one has none.
     QSize frameExtra();
     void placeFrame();
+    // Follows the grid cell it serves while that grid scrolls, and closes once the cell is out of sight.
+    void followCell(QAbstractItemView *grid, const QModelIndex &cell);
+    void followCellScroll();
 
     QListWidget *m_list = nullptr;
     QWidget *m_bottom = nullptr;
@@ -206,6 +210,8 @@ private:
     QPointer<QWidget> m_leftFor; // closed as the focus went elsewhere: shown again when this control gets it back
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
     QPoint m_ruledAt; // where SetPos's rules put the list for it (its frame's corner), in screen pixels
+    QPersistentModelIndex m_cell; // the grid cell it serves, when it serves one
+    std::array<QMetaObject::Connection, 2> m_cellScrolls; // its grid's scroll bars, followed while it serves it
     QPoint m_ownerAt;           // where the owner stood on the screen when the list was last placed for it
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed
     bool m_fitPending = false;

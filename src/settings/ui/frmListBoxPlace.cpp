@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "controls/ListPlacement.h"
@@ -24,16 +25,19 @@ QRect screenTwips(const QWidget *control) {
     return QRect(PixelsToTwips(px.x()), PixelsToTwips(px.y()), PixelsToTwips(px.width()), PixelsToTwips(px.height()));
 }
 
-// A grid cell (counted from 1; below 1 the current one) in pixels relative to the grid.
-QRect gridCell(QAbstractItemView *grid, int column, int row) {
+// A grid cell (counted from 1; below 1 the current one).
+QModelIndex gridIndex(QAbstractItemView *grid, int column, int row) {
     const QModelIndex current = grid->currentIndex();
     if (column < 1)
         column = current.isValid() ? current.column() + 1 : 1;
     if (row < 1)
         row = current.isValid() ? current.row() + 1 : 1;
-    if (!grid->model())
-        return QRect();
-    const QModelIndex cell = grid->model()->index(row - 1, column - 1);
+    return grid->model() ? grid->model()->index(row - 1, column - 1) : QModelIndex();
+}
+
+// The same in pixels relative to the grid.
+QRect gridCell(QAbstractItemView *grid, int column, int row) {
+    const QModelIndex cell = gridIndex(grid, column, row);
     if (!cell.isValid())
         return QRect();
     return grid->visualRect(cell).translated(grid->viewport()->mapTo(grid, QPoint(0, 0)));
@@ -116,13 +120,16 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     m_ruledAt = QPoint(TwipsToPixels(left), TwipsToPixels(top));
     // The input, or the grid cell, the list serves, in screen pixels.
     m_anchor = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QModelIndex served;
     if (grid) {
         const QRect cell = gridCell(grid, column, row);
         m_anchor = QRect(control->mapToGlobal(cell.topLeft()), cell.size());
+        served = gridIndex(grid, column, row);
         // A grid offers its list cell by cell: the user entering another cell asks for it anew.
         if (m_heldFor == control && m_anchor != m_heldAt)
             releaseHold();
     }
+    followCell(grid, served);
     if (!fitContents())
         keepClearOfInputs();
 }
@@ -132,6 +139,37 @@ void frmListBox::SizeAndPlaceAtCell(QWidget *window, int heightTwips, int widthT
     ScreenHeight(window, heightTwips);
     ScreenWidth(window, widthTwips);
     SetPos(grid, blnRight, column, row, 0, 0, true);
+}
+
+void frmListBox::followCell(QAbstractItemView *grid, const QModelIndex &cell) {
+    for (QMetaObject::Connection &c : m_cellScrolls)
+        disconnect(c);
+    m_cell = cell;
+    if (!grid || !cell.isValid())
+        return;
+    m_cellScrolls = {connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followCellScroll(); }),
+                     connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                             [this] { followCellScroll(); })};
+}
+
+void frmListBox::followCellScroll() {
+    auto *grid = qobject_cast<QAbstractItemView *>(m_owner.data());
+    if (!grid || !isVisible() || !m_cell.isValid() || m_cell.model() != grid->model() || m_anchor.isEmpty())
+        return;
+    const QRect cell = grid->visualRect(m_cell);
+    // Scrolled out of the grid's view: the list serves nothing the user sees.
+    if (!grid->viewport()->rect().intersects(cell)) {
+        hide();
+        return;
+    }
+    const QPoint by = grid->viewport()->mapToGlobal(cell.topLeft()) - m_anchor.topLeft();
+    if (by.isNull())
+        return;
+    m_anchor.translate(by);
+    m_ruledAt += by;
+    setLeft(PixelsToTwips(x() + by.x()));
+    setTop(PixelsToTwips(y() + by.y()));
+    keepClearOfInputs();
 }
 
 QSize frmListBox::frameExtra() {
@@ -147,6 +185,13 @@ void frmListBox::keepClearOfInputs() {
     QWidget *owner = m_owner;
     if (!owner || m_anchor.isEmpty())
         return;
+    // Its input may have moved since it was placed for it while hidden (its window placed by the window system).
+    if (!isVisible())
+        if (const QPoint by = owner->mapToGlobal(QPoint(0, 0)) - m_ownerAt; !by.isNull()) {
+            m_ownerAt += by;
+            m_anchor.translate(by);
+            m_ruledAt += by;
+        }
     ListPlaceRequest request = ListPlaceRequestFor(owner, this, m_anchor);
     request.frame = frameExtra();
     request.asked = QRect(frameGeometry().topLeft(), size() + request.frame);

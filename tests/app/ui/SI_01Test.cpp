@@ -584,18 +584,16 @@ TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBesideItsField) {
     // 3000 × 3000 twips asked through the list's own sizing, widened only for its title or rows.
     EXPECT_EQ(list->AskedHeight(), 4200);
     EXPECT_EQ(list->width(), std::max(TwipsToPixels(3200), list->WidthForContents()));
-    // Below the field it would cover the inputs of the next lines: it stands beside the field, on its line or a
-    // line or two away, where it covers fewer of the page's other inputs.
+    // Next to the field, touching it, off the input the user goes on to; covering another input only where
+    // every place beside the field does.
     const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
-    EXPECT_LE(std::abs(list->pos().y() - at.top()), 3 * at.height() + at.height()) << list->pos().y();
-    EXPECT_GE(list->pos().x(), at.right() + 1);
-    // No further along the line than twice its own width, or than just past the name beside the field.
-    const QWidget *name = page->ImText1[2];
-    const int nameEnd = name->mapToGlobal(QPoint(name->width(), 0)).x();
-    EXPECT_LE(list->pos().x(), std::max(at.right() + 2 * list->frameGeometry().width(), nameEnd + 10));
-    const QRect below(field->mapToGlobal(QPoint(0, field->height())), list->frameGeometry().size());
-    EXPECT_LT(ControlsCoveredBy(&main, list->frameGeometry(), list, {field}).size(),
-              ControlsCoveredBy(&main, below, list, {field}).size());
+    test::ExpectListNextTo(list, at);
+    test::ExpectNothingCoveredWhereRoomIs(list->List1(), list, field);
+    const QList<InputPlace> inputs = VisibleInputs(&main, list);
+    if (const QWidget *next = NextInput(field, inputs))
+        for (const InputPlace &i : inputs)
+            if (i.control == next)
+                EXPECT_FALSE(list->frameGeometry().intersects(i.place)) << "over the next input";
     EXPECT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == list);
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());

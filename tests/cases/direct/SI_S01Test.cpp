@@ -455,7 +455,9 @@ TEST_F(SI_S01Test, TheIncomeGridsListsStandAtTheCellEnteredAndTheGridTypesNoKana
         grid->SetActiveCell(1, row);
         grid->SetActiveCell(col, row);
         ASSERT_TRUE(list->isVisible());
-        EXPECT_EQ(list->Height(), 2500);
+        // Off the cell's row it may be as short as its few rows need.
+        EXPECT_EQ(list->AskedHeight(), 2500);
+        EXPECT_LE(list->Height(), 2500);
         EXPECT_GE(list->Width(), 1900);
         if (col == 2)
             EXPECT_LT(list->Width(), 2500); // widened for its rows at most

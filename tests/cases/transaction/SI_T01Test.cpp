@@ -361,9 +361,9 @@ TEST_F(SI_T01Test, SavingFromALaterPageShowsTheKeyItFocuses) {
     f->close();
 }
 
-// On the dense card a list goes where it takes no click meant for another input: sized to its few rows, beside
-// its input or a line or two away, off its input. The era list of 調査年月日 leaves 所在地 free, the 分科会 list
-// covers no input at all.
+// On the dense card a list stands next to its input, touching it, sized to its few rows, off its input and off
+// the input the user goes on to: covering another input there rather than take free room far off, where it
+// would not be read as the input's list (the era list of 調査年月日, the 分科会 list).
 TEST_F(SI_T01Test, PickListsKeepClearOfTheCardsInputs) {
     folders().gszCaseMasterPath = path("MASTER");
     QDir().mkpath(path("MASTER"));
@@ -379,20 +379,27 @@ TEST_F(SI_T01Test, PickListsKeepClearOfTheCardsInputs) {
     f->show();
     QApplication::setActiveWindow(f);
     QApplication::processEvents();
-    const auto open = [f](int index) {
+    for (int index : {5, 4}) {
+        SCOPED_TRACE(index);
         QLineEdit *e = f->input("ImT_T01_1", index);
         e->setFocus();
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_TRUE(f->listBox()->isVisible());
+        ASSERT_TRUE(f->listBox()->isVisible());
         EXPECT_GT(f->listBox()->ListCount(), 0);
-        return ControlsCoveredBy(f, f->listBox()->frameGeometry(), f->listBox(), {e});
-    };
-    const QList<QWidget *> byEra = open(5);
-    EXPECT_FALSE(byEra.contains(f->input("ImT_T01_1", 6)));
-    // No taller than its two rows need.
-    EXPECT_LT(f->listBox()->height(), TwipsToPixels(3240));
-    EXPECT_TRUE(open(4).isEmpty());
+        const QRect list = f->listBox()->frameGeometry();
+        const QRect at(e->mapToGlobal(QPoint(0, 0)), e->size());
+        EXPECT_FALSE(list.intersects(at));
+        EXPECT_LE(std::max({0, at.left() - list.right() - 1, list.left() - at.right() - 1}), 6);
+        EXPECT_LE(std::max({0, at.top() - list.bottom() - 1, list.top() - at.bottom() - 1}), 6);
+        const QList<InputPlace> inputs = VisibleInputs(f, f->listBox());
+        if (const QWidget *next = NextInput(e, inputs))
+            for (const InputPlace &i : inputs)
+                if (i.control == next)
+                    EXPECT_FALSE(list.intersects(i.place)) << "over the next input";
+        // No taller than its two rows need.
+        EXPECT_LT(f->listBox()->height(), TwipsToPixels(3240));
+    }
     f->close();
 }
 

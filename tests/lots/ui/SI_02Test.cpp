@@ -1,5 +1,6 @@
 #include "lots/ui/LotMapCallers.h"
 #include "maps/MapCaller.h"
+#include "support/ListCover.h"
 #include "support/MapHandBack.h"
 #include "lots/ui/SI_02Fixture.h"
 #include "storage/OptionDbs.h"
@@ -321,8 +322,8 @@ TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
     closeTellingUnsaved(f);
 }
 
-// On the whole register at the screen's size the lists of 用途区分 and 所在 stand where they cover no other input
-// and no button, the first time and again.
+// On the whole register at the screen's size the lists of 用途区分 and 所在 stand next to their input, covering
+// another input or button only where every place beside it does, the first time and again.
 TEST_F(SI_02Test, PickListsCoverNoInputOrButtonOfTheRegister) {
     folders().gszLotMasterPath = path("LOTMST");
     folders().gszLotCodePath = path("CODE");
@@ -354,12 +355,9 @@ TEST_F(SI_02Test, PickListsCoverNoInputOrButtonOfTheRegister) {
             f->NumberFocused(index);
             QApplication::processEvents();
             ASSERT_TRUE(f->listBox()->isVisible());
-            const QList<QWidget *> covered = ControlsCoveredBy(f, f->listBox()->frameGeometry(), f->listBox(),
-                                                               {f->ImNumber1[index]});
-            QStringList names;
-            for (QWidget *w : covered)
-                names << w->objectName();
-            EXPECT_TRUE(covered.isEmpty()) << names.join(QStringLiteral(", ")).toStdString();
+            QWidget *input = f->ImNumber1[index];
+            test::ExpectListNextTo(f->listBox(), QRect(input->mapToGlobal(QPoint(0, 0)), input->size()));
+            test::ExpectNothingCoveredWhereRoomIs(f->listBox()->List1(), f->listBox(), input);
             f->listBox()->Hide();
         }
     f->close();

@@ -223,6 +223,33 @@ TEST_F(CodeEditor, ThePrefectureListTakesItsSizeFromTheNameBox) {
     }
 }
 
+// Where it covers the code box, the prefecture list stands just under the box at its own place across, at its
+// full height and inside the editor's window, whether the window stands low on the screen or fills it: not above
+// the window over the screen behind it, nor squeezed to a few rows.
+TEST_F(CodeEditor, ThePrefectureListStandsUnderTheCodeBoxInsideItsWindow) {
+    makePrefectures();
+    SI_code1 dlg;
+    dlg.Open(0);
+    dlg.SwitchKind(3);
+    dlg.show();
+    for (const QRect at : {QRect(120, 190, 1000, 640), QRect(0, 0, 1024, 740)}) {
+        SCOPED_TRACE(testing::Message() << at.x() << "," << at.y() << " " << at.width() << "x" << at.height());
+        dlg.setGeometry(at);
+        QApplication::processEvents();
+        dlg.ImNumber1_GotFocus(0);
+        QApplication::processEvents();
+        ASSERT_TRUE(dlg.List1()->isVisible());
+        const QRect list = test::ListPlaceOf(dlg.List1());
+        const QRect code(dlg.ImNumber1(0)->mapToGlobal(QPoint(0, 0)), dlg.ImNumber1(0)->size());
+        test::ExpectListNextTo(dlg.List1(), code);
+        EXPECT_EQ(list.top(), code.bottom() + 1);
+        EXPECT_NEAR(list.right() + 1, dlg.mapToGlobal(QPoint(TwipsToPixels(8000), 0)).x(), 1); // whole pixels
+        EXPECT_EQ(dlg.List1()->height(), TwipsToPixels(6000));
+        EXPECT_TRUE(dlg.frameGeometry().contains(list)) << list.x() << "," << list.y();
+        dlg.List1()->hide();
+    }
+}
+
 TEST_F(CodeEditor, ChangingThePrefectureSavesTheShownOneAndShowsTheNewOne) {
     makePrefectures();
     SI_code1 dlg;

@@ -352,20 +352,16 @@ TEST_F(PickListWindow, BelowAnInputOrAboveItNearTheBottom) {
     EXPECT_EQ(window->Height(), 2500);
 }
 
-// The list never opens off the screen: above a tall input without the room there it goes below it, below an
-// input scrolled up out of view it starts at the screen's top edge.
-// Below its input the list would cover the inputs of the next line and take the click meant for them: it goes
-// beside the input instead, past the name that follows the code on its line, where nothing is covered.
+// Below its input the list would cover the inputs of the next lines and take the click meant for them: it goes
+// beside the input on its right where nothing stands. With the name beside the code too, every place beside the
+// code covers some input but the corner under the name: the list goes there, not past the name further along its
+// line; with inputs there too, it stands where the rules put it, below, leaving the name free.
 TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
     auto *code = placeControl<QLineEdit>(QPoint(30, 40), QSize(50, 20));
-    auto *name = new QLineEdit(host.get());
-    name->setGeometry(85, 20, 120, 20);
-    for (int y : {45, 70}) {
+    for (int y : {45, 70})
         (new QLineEdit(host.get()))->setGeometry(10, y, 50, 20);
-        (new QLineEdit(host.get()))->setGeometry(85, y, 120, 20);
-    }
     auto *button = new QPushButton(QStringLiteral("抽出開始"), host.get());
-    button->setGeometry(10, 95, 80, 24);
+    button->setGeometry(10, 95, 50, 24);
     for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->show(); // made after their window was shown
     window->SetPos(code, false, 0, 0, 0, 0, false);
@@ -375,47 +371,65 @@ TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
         if (w != code)
             EXPECT_FALSE(list.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << w->geometry().x() << ","
                                                                                          << w->geometry().y();
-    EXPECT_EQ(list.left(), name->mapToGlobal(QPoint(0, 0)).x() + name->width());
+    EXPECT_EQ(list.left(), code->mapToGlobal(QPoint(0, 0)).x() + code->width());
     EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
 
-    // With no room free of inputs it stays where the rules put it: below its input.
-    auto *lone = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
-    window->SetPos(lone, false, 0, 0, 0, 0, false);
-    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
-    window->hide();
-}
-
-// With no free room near its input, free room further along its line within its window is taken before a
-// place covering some input.
-TEST_F(PickListWindow, WithNoFreeRoomNearItsInputTheListGoesFurtherAlongItsLine) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    auto *code = placeControl<QLineEdit>(QPoint(0, 40), QSize(50, 20));
-    host->setGeometry(QRect(QPoint(0, 40), QSize(screen.width(), 300)));
-    (new QPlainTextEdit(host.get()))->setGeometry(65, 0, 835, 300); // free only past x = 900
-    (new QLineEdit(host.get()))->setGeometry(10, 45, 50, 250);
+    auto *name = new QLineEdit(host.get()); // the code's name, where the user goes on to
+    name->setGeometry(65, 20, 120, 20);
+    name->show();
+    QWidget::setTabOrder(code, name);
+    QApplication::processEvents();
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    const QRect beside = window->frameGeometry();
+    const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
+    EXPECT_TRUE(ControlsCoveredBy(host.get(), beside, window.get(), {code}).isEmpty());
+    EXPECT_LE(std::max({0, beside.left() - input.right() - 1, input.left() - beside.right() - 1}), 2);
+    EXPECT_LE(std::max({0, beside.top() - input.bottom() - 1, input.top() - beside.bottom() - 1}), 2);
+    EXPECT_LT(beside.left(), name->mapToGlobal(QPoint(0, 0)).x() + name->width());
+    // Lines of inputs under the corner too: below, as the rules put it, leaving the name free.
+    (new QLineEdit(host.get()))->setGeometry(65, 45, 120, 20);
     for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->show();
+    QApplication::processEvents();
     window->SetPos(code, false, 0, 0, 0, 0, false);
-    window->Show();
-    const QRect list = window->frameGeometry();
-    const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
-    EXPECT_GE(list.left(), 900);
-    EXPECT_LT(list.top(), input.bottom() + 3 * input.height());
-    EXPECT_TRUE(screen.contains(list));
-    EXPECT_TRUE(ControlsCoveredBy(host.get(), list, window.get(), {code}).isEmpty());
+    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
+    EXPECT_EQ(window->Left(), PixelsToTwips(30 + 10));
     window->hide();
 }
 
-// Free room a few lines away from the input, in its window, is taken before a place covering some input; an
-// empty list, with only its hint to show, takes the room of five rows when the height asked does not fit.
-TEST_F(PickListWindow, FreeRoomAnywhereInItsWindowIsTakenBeforeCoveringAnInput) {
+// Free room away from its input (further along its line, or a few lines off in its window) is not taken: there
+// the list would not be read as the input's. It stands next to the input, touching it, covering another input
+// if it must, whole on the screen; an empty list too, with only its hint to show.
+TEST_F(PickListWindow, FreeRoomAwayFromItsInputIsNotTaken) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const auto touches = [](const QRect &input, const QRect &list) {
+        const int dx = std::max({0, input.left() - list.right() - 1, list.left() - input.right() - 1});
+        const int dy = std::max({0, input.top() - list.bottom() - 1, list.top() - input.bottom() - 1});
+        return !list.intersects(input) && dx <= 2 && dy <= 2;
+    };
+    {
+        SCOPED_TRACE("free only further along its line");
+        auto *code = placeControl<QLineEdit>(QPoint(0, 40), QSize(50, 20));
+        host->setGeometry(QRect(QPoint(0, 40), QSize(screen.width(), 300)));
+        (new QPlainTextEdit(host.get()))->setGeometry(65, 0, 835, 300); // free only past x = 900
+        (new QLineEdit(host.get()))->setGeometry(10, 45, 50, 250);
+        for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->show();
+        window->SetPos(code, false, 0, 0, 0, 0, false);
+        window->Show();
+        const QRect list = window->frameGeometry();
+        const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
+        EXPECT_TRUE(touches(input, list)) << list.x() << "," << list.y();
+        EXPECT_LT(list.left(), 900);
+        EXPECT_TRUE(screen.contains(list));
+        window->hide();
+    }
     struct Case {
         int rows;
         int freeHeight; // free of inputs from the window's top down
     } cases[] = {{10, 260}, {0, 200}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.freeHeight << " px free");
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.freeHeight << " px free a few lines up");
         auto *code = placeControl<QLineEdit>(QPoint(0, 0), QSize(50, 20));
         host->setGeometry(screen);
         const int codeTop = c.freeHeight + 160;
@@ -431,8 +445,9 @@ TEST_F(PickListWindow, FreeRoomAnywhereInItsWindowIsTakenBeforeCoveringAnInput) 
         window->SetPos(code, false, 0, 0, 0, 0, false);
         window->Show();
         const QRect list = window->frameGeometry();
-        EXPECT_TRUE(ControlsCoveredBy(host.get(), list, window.get(), {code}).isEmpty()) << list.y() << "+" << list.height();
-        EXPECT_LE(list.bottom(), host->mapToGlobal(QPoint(0, c.freeHeight)).y());
+        const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
+        EXPECT_TRUE(touches(input, list)) << list.x() << "," << list.y() << "+" << list.height();
+        EXPECT_TRUE(screen.contains(list));
         window->hide();
     }
 }
@@ -512,8 +527,9 @@ TEST_F(PickListWindow, ACaptionIsKeptFreeWhereRoomBesideTheInputIs) {
     window->hide();
 }
 
-// Where every place covers some input, a long list is shortened (down to five rows) where that covers fewer.
-TEST_F(PickListWindow, WithNoFreePlaceALongListIsShortenedToCoverTheFewest) {
+// Where every place covers some input, a long list keeps the height asked beside its input: shortened it would
+// cover fewer, but show fewer rows than its screen asks.
+TEST_F(PickListWindow, WithNoFreePlaceALongListKeepsItsHeight) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     auto *code = placeControl<QLineEdit>(QPoint(0, 0), QSize(50, 20));
     host->setGeometry(screen);
@@ -528,15 +544,17 @@ TEST_F(PickListWindow, WithNoFreePlaceALongListIsShortenedToCoverTheFewest) {
         w->show();
     for (int i = 0; i < 20; ++i)
         window->AddItem(QStringLiteral("%1 行").arg(i + 1));
+    QApplication::processEvents(); // the window stands where the window system put it
     window->SetPos(code, false, 0, 0, 0, 0, false);
     window->Show();
     QApplication::processEvents();
-    const int rowHeight = window->List1()->sizeHintForRow(0);
-    EXPECT_LT(window->height(), TwipsToPixels(3240));
-    EXPECT_GE(window->List1()->viewport()->height(), 5 * rowHeight);
+    EXPECT_EQ(window->height(), TwipsToPixels(3240));
+    test::ExpectListNextTo(window.get(), QRect(code->mapToGlobal(QPoint(0, 0)), code->size()));
     window->hide();
 }
 
+// The list never opens off the screen: above a tall input without the room there it goes below it, below an
+// input scrolled up out of view it starts at the screen's top edge.
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
     const QRect screen = screenTwips();
     struct Case {
@@ -601,6 +619,55 @@ TEST_F(PickListWindow, TheListFollowsItsInputWhenItsScreenScrollsOrCloses) {
     EXPECT_EQ(window->pos(), before - QPoint(0, 40));
     EXPECT_FALSE(window->frameGeometry().intersects(QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size())));
     area->verticalScrollBar()->setValue(600);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+}
+
+// A grid cell's list closes once its cell is out of sight, as an input's list does, though the grid itself is
+// still partly in view: when the card scrolls the cell away, and when the grid scrolls it away itself. Until
+// then it goes with its cell.
+TEST_F(PickListWindow, AGridCellsListClosesWhenItsCellLeavesTheView) {
+    host = std::make_unique<QWidget>();
+    host->setGeometry(QRect(QPoint(30, 40), QSize(400, 300)));
+    auto *area = new QScrollArea(host.get());
+    area->setGeometry(0, 0, 400, 300);
+    auto *card = new QWidget;
+    card->resize(380, 1200);
+    auto *grid = new QTableWidget(30, 3, card);
+    grid->setGeometry(10, 100, 360, 400);
+    area->setWidget(card);
+    host->show();
+    QApplication::processEvents();
+    const auto cellOnScreen = [&](int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row - 1, 1));
+        return QRect(grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    };
+    const auto showAt = [&](int row) {
+        window->SetPos(grid, true, 2, row, 0, 0, false);
+        window->Show();
+        QApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+    };
+    showAt(2);
+    const QPoint offset = window->pos() - cellOnScreen(2).topLeft();
+    area->verticalScrollBar()->setValue(20); // the cell still in view
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos() - cellOnScreen(2).topLeft(), offset);
+    area->verticalScrollBar()->setValue(260); // row 2 above the view, later rows still shown
+    QApplication::processEvents();
+    ASSERT_FALSE(grid->visibleRegion().isEmpty());
+    EXPECT_FALSE(window->isVisible());
+
+    area->verticalScrollBar()->setValue(0);
+    grid->scrollToTop();
+    QApplication::processEvents();
+    showAt(3);
+    grid->verticalScrollBar()->setValue(1); // one row: the cell still in view, a row higher
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->frameGeometry().intersects(cellOnScreen(3)));
+    grid->verticalScrollBar()->setValue(10);
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
 }

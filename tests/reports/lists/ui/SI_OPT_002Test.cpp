@@ -31,6 +31,7 @@
 #include "common/Context.h"
 #include "common/PickList.h"
 #include <QListWidget>
+#include "support/ListCover.h"
 #include "support/LayoutCheck.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
@@ -288,9 +289,11 @@ TEST_F(SI_OPT_002Test, EachPickListServesItsInputFromItsMaster) {
         EXPECT_EQ(pickList().gszPickListCaller, U("SI_OPT_002"));
         EXPECT_EQ(list->ListBackColor(), qRgb(0, 128, 128));
         EXPECT_EQ(list->List1()->count(), 0);
-        sizes.push_back(list->size());
+        // Beside its input, whatever it covers there (an empty list in the room of its hint).
+        test::ExpectListNextTo(list, QRect(i.input->mapToGlobal(QPoint(0, 0)), i.input->size()));
+        sizes.push_back(QSize(list->width(), list->AskedHeight()));
     }
-    // Heights 3840, 5500, 3840, 3840 twips (the widths asked, 1200 to 1700, all take the list's least width).
+    // Heights 3840, 5500, 3840, 3840 twips asked (the widths asked, 1200 to 1700, all take the list's least width).
     EXPECT_EQ(sizes[0].height(), sizes[2].height());
     EXPECT_GT(sizes[1].height(), sizes[0].height());
     EXPECT_EQ(sizes[2], sizes[3]);
