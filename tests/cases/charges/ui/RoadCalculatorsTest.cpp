@@ -175,18 +175,23 @@ TEST_F(RoadCalculatorsTest, SetbackWritesTheAreaAndTheCardsFlag) {
     EXPECT_EQ(card.code(11, 3), 0);
 }
 
-// A zoning list with more rows than it has room for scrolls beside its text, never over it.
-TEST_F(RoadCalculatorsTest, AScrollingZoningListKeepsItsTextWidth) {
-    folders().gszUnifiedCodePath = path("CODE");
-    QDir().mkpath(path("CODE"));
-    const QString zoning = path("CODE/CODE_017.MDB");
+// The unified code folder's zoning master with `count` rows of one zone.
+void writeZoningMaster(const QString &folder, int count) {
+    folders().gszUnifiedCodePath = folder;
+    QDir().mkpath(folder);
+    const QString zoning = folder + QStringLiteral("/CODE_017.MDB");
     Database db;
     Create_CodeDB(1, 0, zoning, db);
     std::vector<QVariantList> rows;
-    for (int r = 1; r <= 40; ++r)
+    for (int r = 1; r <= count; ++r)
         rows.push_back({double(r), double(r), U("第一種低層住居専用地域"), U("１低専"), U("１低専")});
     test::InsertRows(zoning, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
                      rows);
+}
+
+// A zoning list with more rows than it has room for scrolls beside its text, never over it.
+TEST_F(RoadCalculatorsTest, AScrollingZoningListKeepsItsTextWidth) {
+    writeZoningMaster(path("CODE"), 40);
     KAN_TOKU dialog;
     int textWidth = 0;
     int bar = -1;
@@ -207,16 +212,7 @@ TEST_F(RoadCalculatorsTest, AScrollingZoningListKeepsItsTextWidth) {
 
 // Placed again shorter when the calculator moves, the list is widened the same way, once.
 TEST_F(RoadCalculatorsTest, AZoningListShortenedOnAMoveIsWidenedOnce) {
-    folders().gszUnifiedCodePath = path("CODE");
-    QDir().mkpath(path("CODE"));
-    const QString zoning = path("CODE/CODE_017.MDB");
-    Database db;
-    Create_CodeDB(1, 0, zoning, db);
-    std::vector<QVariantList> rows;
-    for (int r = 1; r <= 6; ++r)
-        rows.push_back({double(r), double(r), U("第一種低層住居専用地域"), U("１低専"), U("１低専")});
-    test::InsertRows(zoning, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
-                     rows);
+    writeZoningMaster(path("CODE"), 6);
     KAN_TOKU dialog;
     int before = 0, after = 0, again = 0;
     test::whenShown<KAN_TOKU>([&](KAN_TOKU *d) {
