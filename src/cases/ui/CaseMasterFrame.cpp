@@ -152,6 +152,8 @@ void CaseMasterFrame::build() {
         return;
     m_built = true;
     buildCard();
+    // The title above the sections is the record's: every change of 事例番号 rewrites it with the key line.
+    m_binder->bind({QStringLiteral("LabelTop"), 0}, LabelTop);
     LimitCardInputs(*m_binder, m_session.kind());
     DisableSpinButtons(this);
     m_binder->writeAll();

@@ -469,6 +469,14 @@ TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
         EXPECT_EQ(boxes.calls()[0].buttons & 7, int(vbYesNo));
     }
     EXPECT_TRUE(in(f, "ImT_S02_1", 6)->text().isEmpty());
+    // The title above the sections shows the same key on two lines, and follows each change of 事例番号.
+    auto *title = f->findChild<QLabel *>(U("LabelTop"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), U("中央－9\n  ( － )"));
+    type(in(f, "ImT_S02_1", 2), U("Ｋ"));
+    type(in(f, "ImN_S02_1", 4), U("5"));
+    EXPECT_EQ(title->text(), U("中央－9\n  ( Ｋ－5 )"));
+    EXPECT_EQ(f->findChild<QLabel *>(U("ImText2_0"))->text(), U("中央－9  ( Ｋ－5 )"));
     f->close();
 }
 

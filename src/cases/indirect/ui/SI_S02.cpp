@@ -114,8 +114,6 @@ void SI_S02::caseShown() {
     doza::ZpfRe_Disp_S02_8(card());
     // A load writes 管理２: the drawing tool follows it.
     setToolEnabled(QStringLiteral("ID_図面設定"), S02DrawingToolOn(card()));
-    if (LabelTop)
-        LabelTop->setText(card().text(QStringLiteral("LabelTop"), 0));
     refresh();
 }
 
