@@ -30,11 +30,6 @@ bool editorOf(const QAbstractItemView *view, const QWidget *w) {
     return w && view->viewport()->isAncestorOf(w);
 }
 
-bool userFocusReason(Qt::FocusReason reason) {
-    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
-}
-
 } // namespace
 
 PickAftermath::PickAftermath(QObject *parent) : QObject(parent) {
@@ -59,6 +54,12 @@ void PickAftermath::listen() {
         qApp->installEventFilter(this);
     else
         qApp->removeEventFilter(this);
+}
+
+void PickAftermath::comeFirst() {
+    // Installed again, a filter goes before the others.
+    if (m_listening)
+        qApp->installEventFilter(this);
 }
 
 void PickAftermath::swallowClickRest(const QPoint &global, bool buttonHeld) {
@@ -132,6 +133,7 @@ void PickAftermath::keepFocus(QWidget *screen, QWidget *list) {
 
 void PickAftermath::endKeep() {
     m_keeping = false;
+    m_restorePending = false;
     m_keepEnd.stop();
     m_screen = nullptr;
     m_target = nullptr;
@@ -144,19 +146,24 @@ void PickAftermath::restoreFocus() {
     m_restorePending = false;
     if (!m_keeping || !m_screen || !m_screen->isActiveWindow())
         return;
+    // Done with this pick before the focus moves (its own focus events end nothing more).
+    const QPointer<QWidget> target = m_target;
+    const QPointer<QAbstractItemView> view = m_view;
+    const QPersistentModelIndex cell = m_cell;
+    const bool editing = m_editing;
+    endKeep();
     QWidget *focus = QApplication::focusWidget();
-    if (m_target && m_target->isVisible()) {
-        if (focus != m_target)
-            m_target->setFocus(Qt::OtherFocusReason);
-    } else if (m_view && m_view->isVisible()) {
-        if (focus != m_view && !m_view->isAncestorOf(focus))
-            m_view->setFocus(Qt::OtherFocusReason);
-        if (m_editing && m_cell.isValid() && !editorOf(m_view, QApplication::focusWidget())) {
-            m_view->setCurrentIndex(m_cell);
-            m_view->edit(m_cell);
+    if (target && target->isVisible()) {
+        if (focus != target)
+            target->setFocus(Qt::OtherFocusReason);
+    } else if (view && view->isVisible()) {
+        if (focus != view && !view->isAncestorOf(focus))
+            view->setFocus(Qt::OtherFocusReason);
+        if (view && editing && cell.isValid() && !editorOf(view, QApplication::focusWidget())) {
+            view->setCurrentIndex(cell);
+            view->edit(cell);
         }
     }
-    endKeep();
 }
 
 bool PickAftermath::eventFilter(QObject *watched, QEvent *event) {
@@ -173,8 +180,9 @@ bool PickAftermath::eventFilter(QObject *watched, QEvent *event) {
         endKeep();
         break;
     case QEvent::KeyPress: {
-        // A key typed on after the pick goes where the rule put the focus, even before the activation came.
-        if (!m_screen || !m_screen->isActiveWindow()) {
+        // A key typed on at once, before the focus is given back, goes where the rule put it; a later one goes
+        // where the focus is.
+        if (!m_restorePending || !m_screen || !m_screen->isActiveWindow()) {
             endKeep();
             break;
         }
@@ -192,7 +200,8 @@ bool PickAftermath::eventFilter(QObject *watched, QEvent *event) {
     }
     case QEvent::FocusIn:
         if (m_screen && widget->window() == m_screen) {
-            if (userFocusReason(static_cast<QFocusEvent *>(event)->reason()))
+            // The toolkit's choice on the activation is checked; a focus the user or the program gives holds.
+            if (static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
                 endKeep();
             else if (!m_restorePending) {
                 // After the activation's own handlers and the toolkit's choice of focus.

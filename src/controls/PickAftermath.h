@@ -31,6 +31,9 @@ public:
     // control, or, when that was a grid's editor that is gone, to the grid editing the same cell.
     void keepFocus(QWidget *screen, QWidget *list);
 
+    // Watches before the application's other event filters installed since (a list shown again and its guard).
+    void comeFirst();
+
     bool swallowing() const { return m_swallowing; }
     bool keepingFocus() const { return m_keeping; }
 

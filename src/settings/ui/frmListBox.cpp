@@ -244,7 +244,8 @@ void frmListBox::buildControls() {
         w->installEventFilter(this);
 
     connect(m_ok, &QPushButton::clicked, this, [this] {
-        m_aftermath->swallowClickRest(QCursor::pos(), false);
+        if (m_ok->underMouse())
+            m_aftermath->swallowClickRest(QCursor::pos(), false);
         Pick();
     });
     connect(m_add, &QPushButton::clicked, this, [this] { Q_EMIT AddItemClick(); });
@@ -388,6 +389,8 @@ void frmListBox::showEvent(QShowEvent *event) {
     highlightFirstRow();
     // The input's keys are watched while the list floats (ownerKey).
     qApp->installEventFilter(this);
+    // Shown again by the pick's rule: the rest of the picking click reaches neither this list nor its guard.
+    m_aftermath->comeFirst();
 }
 
 void frmListBox::hideEvent(QHideEvent *event) {

@@ -379,3 +379,47 @@ TEST_F(PickListOverGrid, AfterAPickTheKeysGoWhereTheScreensRulePutTheFocus) {
         EXPECT_EQ(editor->text(), QStringLiteral("3"));
     host->removeEventFilter(&redisplay);
 }
+
+// A pick that moves the focus on to an input whose list comes up at the same place: the rest of the double-click
+// that picked does not pick again in the new list, nor closes it.
+TEST_F(PickListControls, TheRestOfAPickingDoubleClickLeavesTheNextInputsListAlone) {
+    host = std::make_unique<QWidget>();
+    host->setGeometry(QRect(30, 40, 400, 300));
+    auto *first = new QLineEdit(host.get());
+    first->setGeometry(10, 20, 150, 20);
+    auto *next = new QLineEdit(host.get());
+    next->setGeometry(10, 260, 150, 20);
+    host->show();
+    host->activateWindow();
+    first->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != first)
+        GTEST_SKIP() << "no focus on this platform";
+    for (const char *row : {"一", "二", "三"})
+        window->AddItem(U(row));
+    pickList().giPickListType = 0;
+    window->ShowForm(false);
+    // Beside the screen, over none of its inputs: a single click picks.
+    const QPoint placed(500, 40);
+    window->move(placed);
+    QApplication::processEvents();
+    QStringList picks;
+    QObject::connect(window.get(), &frmListBox::ListEnter, [&](const QString &s) {
+        picks << s;
+        next->setFocus();
+        window->move(placed);
+        window->ShowForm(false);
+    });
+    QWidget *viewport = window->List1()->viewport();
+    const QPoint at = viewport->mapToGlobal(window->List1()->visualRect(window->List1()->model()->index(1, 0)).center());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const QPoint local = viewport->mapFromGlobal(at);
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(local), QPointF(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(window->isVisible() ? viewport : static_cast<QWidget *>(host.get()), &e);
+    }
+    EXPECT_EQ(picks, QStringList{U("二")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), next);
+}
