@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
@@ -25,6 +27,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListPlacement.h"
+#include "controls/PickAftermath.h"
 #include "controls/PickRowDelegate.h"
 #include "controls/Twips.h"
 #include "platform/text/VbLike.h"
@@ -94,8 +97,18 @@ public:
     using QListWidget::QListWidget;
     std::function<void()> onPick;
     std::function<void()> onRightRelease;
+    QPoint lastMouseAt; // where the last press or release was, in screen pixels
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override {
+        lastMouseAt = event->globalPosition().toPoint();
+        QListWidget::mousePressEvent(event);
+    }
+    void mouseDoubleClickEvent(QMouseEvent *event) override {
+        lastMouseAt = event->globalPosition().toPoint();
+        QListWidget::mouseDoubleClickEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent *event) override {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             if (onPick)
@@ -110,6 +123,7 @@ protected:
         QListWidget::keyPressEvent(event);
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
+        lastMouseAt = event->globalPosition().toPoint();
         QListWidget::mouseReleaseEvent(event);
         if (event->button() == Qt::RightButton && onRightRelease)
             onRightRelease();
@@ -158,6 +172,7 @@ frmListBox::~frmListBox() {
 }
 
 void frmListBox::buildControls() {
+    m_aftermath = new PickAftermath(this);
     auto *list = new PickListBox(this);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->onPick = [this] { Pick(); };
@@ -181,12 +196,18 @@ void frmListBox::buildControls() {
             },
             Qt::QueuedConnection);
     });
-    // Over another input a single click only highlights: it may have been meant for that input.
-    connect(m_list, &QListWidget::itemClicked, this, [this] {
-        if (!ListCoversInputs(this, m_owner))
-            Pick();
+    // Over another input a single click only highlights: it may have been meant for that input. The list is
+    // gone once it picks: the rest of that click (a double-click's second press, its release) reaches nothing.
+    connect(m_list, &QListWidget::itemClicked, this, [this, list] {
+        if (ListCoversInputs(this, m_owner))
+            return;
+        m_aftermath->swallowClickRest(list->lastMouseAt, false);
+        Pick();
     });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Pick(); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this, list] {
+        m_aftermath->swallowClickRest(list->lastMouseAt, true);
+        Pick();
+    });
 
     m_bottom = new QWidget(this);
     m_showMst = new QPushButton(QStringLiteral("M"), m_bottom);
@@ -222,7 +243,11 @@ void frmListBox::buildControls() {
     for (QWidget *w : {m_panBunka, m_panFillter, static_cast<QWidget *>(m_msg)})
         w->installEventFilter(this);
 
-    connect(m_ok, &QPushButton::clicked, this, [this] { Pick(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (m_ok->underMouse())
+            m_aftermath->swallowClickRest(QCursor::pos(), false);
+        Pick();
+    });
     connect(m_add, &QPushButton::clicked, this, [this] { Q_EMIT AddItemClick(); });
     connect(m_showMst, &QPushButton::clicked, this, [this] { showMaster(); });
     connect(m_fillter[1], &QPushButton::clicked, this, [this] { fillAgain(); });
@@ -364,6 +389,8 @@ void frmListBox::showEvent(QShowEvent *event) {
     highlightFirstRow();
     // The input's keys are watched while the list floats (ownerKey).
     qApp->installEventFilter(this);
+    // Shown again by the pick's rule: the rest of the picking click reaches neither this list nor its guard.
+    m_aftermath->comeFirst();
 }
 
 void frmListBox::hideEvent(QHideEvent *event) {
@@ -600,6 +627,10 @@ void frmListBox::Pick() {
     hide();
     const QListWidgetItem *item = m_list->currentItem();
     Q_EMIT ListEnter(item ? RTrimBlanks(item->text()) : QString());
+    // A click into the list may have made it the active window: the screen gets its activation back with the
+    // focus its rule gave for the pick.
+    if (m_owner)
+        m_aftermath->keepFocus(m_owner->window(), this);
 }
 
 // --- what the fillers call ---

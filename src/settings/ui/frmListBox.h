@@ -30,6 +30,7 @@ class QPushButton;
 namespace doza {
 
 class FloatingListGuard;
+class PickAftermath;
 
 class frmListBox : public QWidget, public PickListTarget {
     Q_OBJECT
@@ -218,6 +219,7 @@ private:
     bool m_hiddenByFill = false; // Hide() was called (by a filler, during GET_MST's fill)
     bool m_keyed = false; // the highlight was moved from the input since the list was shown: Enter there picks
     FloatingListGuard *m_guard = nullptr;
+    PickAftermath *m_aftermath = nullptr; // the rest of a picking click, and the screen's focus after a pick
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;
