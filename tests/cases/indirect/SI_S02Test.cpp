@@ -667,5 +667,35 @@ TEST_F(SI_S02Test, GridListsFollowTheirCellAsTheCardScrolls) {
     }
 }
 
+// An empty master's list after a short one (the key's list of one case) is as wide as its title and hint need:
+// the hint is measured at the list's new height, not at the height the short list left its inside.
+TEST_F(SI_S02Test, AnEmptyListAfterAShortOneIsNotScreenWide) {
+    store(kA);
+    SI_S02 *f = openFromMenu();
+    f->show();
+    QCoreApplication::processEvents();
+    auto focusIn = [](QWidget *w) {
+        w->setFocus();
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+        QCoreApplication::processEvents();
+    };
+    frmListBox *list = f->listBox();
+    focusIn(in(f, "ImT_S02_1", 0));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListCount(), 1);
+    const int shortHeight = list->height();
+    focusIn(in(f, "ImT_S02_1", 4));
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->ListCount(), 0);
+    const QLabel *hint = list->lblEmptyHint();
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    EXPECT_LT(list->width(), list->screen()->geometry().width() / 2);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
+    f->close();
+}
+
 } // namespace si_s02_test
 } // namespace doza
