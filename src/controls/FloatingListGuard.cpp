@@ -1,6 +1,7 @@
 #include "controls/FloatingListGuard.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -60,6 +61,10 @@ bool FloatingListGuard::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn)
+        return false;
+    // The focus coming back with its window has not moved: a grid's list shown for a cell the screen entered
+    // while a button kept the focus stays open.
+    if (type == QEvent::FocusIn && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
         return false;
     auto *target = qobject_cast<QWidget *>(watched);
     if (!target || !m_owner || !m_list->isVisible())

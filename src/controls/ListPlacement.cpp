@@ -271,6 +271,16 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
         if (!r.intersects(request.anchor) && CoveredCount(request.inputs, r, request.spared) == 0)
             return {r, request.heights.front()};
     }
+    // Carried by its scrolling screen to the screen's edge, it keeps the place it stands in beside the input,
+    // shorter down to the shortest height it may take, while that covers no input there: flung round its input
+    // at a step of the wheel, over the row the user fills, it would be lost.
+    if (!request.screen.contains(QRect(request.asked.topLeft(), sized(request.heights.front()))))
+        for (int h : request.heights.mid(1)) {
+            const QRect r(request.asked.topLeft(), sized(h));
+            if (request.screen.contains(r) && within(request.anchor, r, kRuledGap) && !r.intersects(request.row) &&
+                CoveredCount(request.inputs, r, request.spared) == 0)
+                return {r, h};
+        }
     // At the height asked; a list of few rows at any height that shows them all; shorter only where no place
     // beside the input holds it on the screen.
     QList<int> heights = request.fewRows ? request.heights : QList<int>{request.heights.front()};

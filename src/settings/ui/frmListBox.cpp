@@ -587,7 +587,11 @@ QList<int> frmListBox::heightsToTry() const {
 
 void frmListBox::ShowForm(bool bSetPos) {
     QWidget *control = activeControl(this);
-    if (control)
+    // Placed at a grid cell just before, it stays the list of that cell wherever the focus is: it follows that
+    // cell as the screen scrolls.
+    const auto *grid = qobject_cast<const QAbstractItemView *>(m_owner.data());
+    const bool atCell = !bSetPos && grid && m_cell.isValid() && m_cell.model() == grid->model() && !m_anchor.isEmpty();
+    if (control && !atCell)
         setOwner(control);
     if (bSetPos && control) {
         const qint16 type = pickList().giPickListType;

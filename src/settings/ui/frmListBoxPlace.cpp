@@ -226,11 +226,16 @@ int frmListBox::contentsTwips() {
     if (m_list->count() > 0)
         need = std::max(need, PickListWidthForRows(m_list) + TwipsToPixels(300));
     else if (!m_emptyHint->isHidden()) { // an empty master's hint is read whole, its lines in the list's height
+        // A hidden list lays its inside out only when shown: the hint is measured at the list's present size, not
+        // in the room a shorter list shown before left it, where no width holds its lines.
+        layoutControls();
         const int extra = width() - m_emptyHint->width();
         int w = m_emptyHint->width();
         while (w + extra < TwipsToPixels(screen.width()) && m_emptyHint->heightForWidth(w) > m_emptyHint->height())
             w += 10;
-        need = std::max(need, w + extra);
+        // Lines that no width on the screen holds in the list's height keep the list's width.
+        if (m_emptyHint->heightForWidth(w) <= m_emptyHint->height())
+            need = std::max(need, w + extra);
     }
     return std::min(PixelsToTwips(need) + 15, screen.width());
 }

@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "cases/CaseCardStore.h"
@@ -606,6 +608,100 @@ TEST_F(SI_S02Test, TheMenuBarGroupsItsCommands) {
                                                    "ツール(&T): データ授受...\n"
                                                    "鑑定評価システム: 鑑定評価システムのﾌｧｲﾙ復元...")
                                                      .toStdString());
+    f->close();
+}
+
+// The grids' lists go with their cell as the card scrolls under them, whichever control has the focus: beside the
+// cell where they came, shorter where the screen's foot would cut them there, never over the cell nor past the
+// screen's edge, and closed once the cell is out of the card's view.
+TEST_F(SI_S02Test, GridListsFollowTheirCellAsTheCardScrolls) {
+    const struct {
+        int section;
+        bool income;
+        int col;
+        bool focusInGrid;
+    } cases[] = {{3, true, 2, true}, {7, false, 1, true}, {7, false, 1, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.income ? "income" : "correction")
+                                        << (c.focusInGrid ? ", the focus in the grid" : ", the focus elsewhere"));
+        SI_S02 *f = openFromMenu();
+        f->show();
+        QCoreApplication::processEvents();
+        auto *area = f->findChild<QScrollArea *>(U("SSScrollMain"));
+        auto *view = f->findChild<QAbstractItemView *>(U(c.income ? "vaSpread_S02_4" : "vaSpread_S02_8"));
+        ASSERT_TRUE(area && view);
+        f->SelectSection(c.section);
+        QCoreApplication::processEvents();
+        if (c.focusInGrid)
+            view->setFocus();
+        GridModel *grid = c.income ? f->incomeGrid() : f->hoseiGrid();
+        grid->SetActiveCell(3, 1);
+        grid->SetActiveCell(c.col, 2);
+        QCoreApplication::processEvents();
+        frmListBox *list = f->listBox();
+        ASSERT_TRUE(list->isVisible());
+        const QRect screen = list->screen()->geometry();
+        const auto cellNow = [&] { return test::CellOnScreen(view, c.col, 2); };
+        const QPoint offset = test::ListPlaceOf(list).topLeft() - cellNow().topLeft();
+        ASSERT_GT(offset.y(), 0) << "the list comes below its cell";
+        // The card scrolled so that one wheel step more takes the list a few pixels past the screen's foot.
+        QScrollBar *bar = area->verticalScrollBar();
+        const int step = 3 * bar->singleStep();
+        bar->setValue(bar->value() - (screen.bottom() - step + 3 - test::ListPlaceOf(list).bottom()));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (int n = 0;; ++n) {
+            SCOPED_TRACE(testing::Message() << "wheel step " << n);
+            const QRect cell = cellNow();
+            if (!view->viewport()->visibleRegion().intersects(view->visualRect(view->model()->index(1, c.col - 1)))) {
+                EXPECT_FALSE(list->isVisible()) << "the cell is out of view";
+                break;
+            }
+            ASSERT_TRUE(list->isVisible());
+            const QRect at = test::ListPlaceOf(list);
+            test::ExpectListNextTo(list, cell);
+            EXPECT_TRUE(screen.contains(at)) << "the list passes the screen's edge";
+            if (n <= 1)
+                EXPECT_EQ(at.topLeft() - cell.topLeft(), offset) << "the list left its place beside the cell";
+            ASSERT_GT(bar->value(), 0);
+            bar->setValue(bar->value() - step); // a wheel step up: the card goes down
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        }
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
+        f->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// An empty master's list after a short one (the key's list of one case) is as wide as its title and hint need:
+// the hint is measured at the list's new height, not at the height the short list left its inside.
+TEST_F(SI_S02Test, AnEmptyListAfterAShortOneIsNotScreenWide) {
+    store(kA);
+    SI_S02 *f = openFromMenu();
+    f->show();
+    QCoreApplication::processEvents();
+    auto focusIn = [](QWidget *w) {
+        w->setFocus();
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+        QCoreApplication::processEvents();
+    };
+    frmListBox *list = f->listBox();
+    focusIn(in(f, "ImT_S02_1", 0));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListCount(), 1);
+    const int shortHeight = list->height();
+    focusIn(in(f, "ImT_S02_1", 4));
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->ListCount(), 0);
+    const QLabel *hint = list->lblEmptyHint();
+    ASSERT_TRUE(hint->isVisible());
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height());
+    EXPECT_LT(list->width(), list->screen()->geometry().width() / 2);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号が入力されていないため、保存されていません。"));
     f->close();
 }
 
