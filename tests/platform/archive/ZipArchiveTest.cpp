@@ -206,7 +206,9 @@ TEST_F(ZipArchiveTest, ExtractCommandAndWorkFolder) {
 
     QDir().mkpath(path("out"));
     ASSERT_TRUE(WriteZipArchive(archive(), {{U("SI_HJN.TXT"), QString(), "data"}}, U("pw")).ok());
-    boxes.answer(vbOK, U("パスワードが違います"));
+    // One wrong password in 256 passes the encryption header's check byte: the data then fails, and the box
+    // says the password is wrong or the data damaged.
+    boxes.answer(vbOK, U("書庫のパスワードが違"));
     EXPECT_FALSE(Zip_Extract(path("tmp"), archive(), U("other")));
     EXPECT_TRUE(Zip_Extract(path("tmp"), archive(), U("pw")));
     EXPECT_TRUE(boxes.allAnswered());

@@ -6,6 +6,7 @@
 #include "grid/GridModel.h"
 #include "lots/LotListFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/pricelists/QuickTable.h"
 #include "storage/PointApproachDb.h"
 
