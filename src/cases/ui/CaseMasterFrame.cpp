@@ -222,6 +222,9 @@ void CaseMasterFrame::buildSections() {
     }
     LabelTop = new QLabel(tabs);
     LabelTop->setObjectName(QStringLiteral("LabelTop"));
+    // A long case number wraps in the room the section buttons leave; it never squeezes their captions.
+    LabelTop->setWordWrap(true);
+    LabelTop->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     tabLayout->addWidget(LabelTop, 1);
     rightLayout->addWidget(tabs);
 

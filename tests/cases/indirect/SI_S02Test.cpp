@@ -705,5 +705,26 @@ TEST_F(SI_S02Test, AnEmptyListAfterAShortOneIsNotScreenWide) {
     f->close();
 }
 
+// A long case number in the title wraps beside the section buttons at 1024 wide: every caption stays whole.
+TEST_F(SI_S02Test, ALongCaseNumberInTheTitleLeavesTheSectionButtonsWhole) {
+    SI_S02 *f = openFromMenu();
+    f->showNormal(); // the card opens maximised
+    f->setGeometry(QRect(0, 0, 1024, 708));
+    type(in(f, "ImT_S02_1", 0), U("Ｗ１３"));
+    type(in(f, "ImN_S02_1", 0), U("1"));
+    type(in(f, "ImT_S02_1", 2), U("KABCDEF"));
+    type(in(f, "ImN_S02_1", 4), U("123456"));
+    QCoreApplication::processEvents();
+    auto *title = f->findChild<QLabel *>(U("LabelTop"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(title->text().contains(U("KABCDEF－123456")));
+    for (QPushButton *b : f->MenuButton)
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    EXPECT_LE(title->heightForWidth(title->width()), title->height());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("保存されていません。"));
+    f->close();
+}
+
 } // namespace si_s02_test
 } // namespace doza
