@@ -657,6 +657,12 @@ TEST_F(SI_T01Test, ReactivationReloadsAStaleCardAndFollowsTheSwitches) {
     EXPECT_TRUE(f->SSPanel_5_1->isHidden());
     EXPECT_TRUE(f->input("ImT_T01_1", 2)->isEnabled());
     EXPECT_FALSE(f->input("ImN_T01_1", 4)->isReadOnly());
+    // The case-number buttons come with the switch.
+    for (const char *name : {"CSCmd_T01_1_5", "CSCmd_T01_1_6"}) {
+        auto *button = f->findChild<QPushButton *>(U(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isHidden()) << name;
+    }
 }
 
 class SI_T01DisplayTest : public SI_T01Test {
