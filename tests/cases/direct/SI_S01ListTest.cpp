@@ -13,6 +13,7 @@
 #include "cases/direct/DirectCaseFile.h"
 #include "cases/direct/DirectMaster.h"
 #include "cases/direct/ui/SI_S01.h"
+#include "cases/direct/DirectFormFixture.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
@@ -30,29 +31,11 @@ using doza::U;
 namespace doza {
 namespace {
 
-class SI_S01ListTest : public test::CardFormFixture {
+class SI_S01ListTest : public test::DirectFormFixture {
 protected:
     void SetUp() override {
-        CardFormFixture::SetUp();
-        ResetCardSessions();
-        ResetCaseMasterContext();
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = U("東町");
-        QDir().mkpath(LotWorkFolder());
+        DirectFormFixture::SetUp();
         path = JireiDB_Path("S01.MDB");
-        RegisterFormFactory(U("SI_MENU1"), [] { return new QWidget; });
-        SetScreenCheck([](const QString &name) { return HasFormFactory(name); });
-        SetScreenOpener([](const ScreenOpenRequest &) { return true; });
-        RegisterSI_S01();
-        SetDirectApproachHooks({[](const QString &, const LotKey &) {}, {}});
-    }
-    void TearDown() override {
-        SetDirectApproachHooks({});
-        SetScreenCheck({});
-        SetScreenOpener({});
-        ResetCaseMasterContext();
-        ResetTitleInfo();
-        CardFormFixture::TearDown();
     }
     void store(const CaseKey &key, const QString &appraiser, const QString &lotNo, double no1, double no2) {
         test::MakeDirectCaseDbOnce(path);

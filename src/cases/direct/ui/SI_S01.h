@@ -3,11 +3,13 @@
 // six sections are laid out in SI_S01_Card.cpp, its commands and buttons in SI_S01_Commands.cpp; the rules
 // live headless in cases/direct.
 #include <QVariantList>
+#include <vector>
 
 #include "cases/direct/DirectEntryRules.h"
 #include "cases/direct/DirectRentOps.h"
 #include "cases/ui/CaseMasterKindHooks.h"
 
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -66,6 +68,7 @@ private:
 
     std::unique_ptr<GridModel> m_incomeGrid;
     std::map<std::pair<QString, int>, QPushButton *> m_buttons;
+    std::vector<QLabel *> m_notes; // the card's fixed notes
     QString m_callerForm; // the caller form's name when a form was handed
     bool m_fromRental = false;
     int m_slot = 0;

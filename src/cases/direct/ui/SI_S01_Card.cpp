@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <span>
 #include <vector>
 
 #include "cases/direct/DirectInputs.h"
@@ -326,6 +327,20 @@ void SI_S01::buildCard() {
         {0, "ImTErrMsg", 0, 2}, {2, "ImTErrMsg", 3, 3}, {1, "SSPanel1_S01_2", 4, 1}};
     for (const auto &[s, array, index, lines] : messages)
         binder().reserveMessageRow(sectionLayout(s), {QString::fromUtf8(array), index}, lines);
+    // The other warnings and the notes wrap on the width of their cells: shown, they never widen the card
+    // past its window.
+    const auto wrap = [](QWidget *w) {
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->sizePolicy().horizontalPolicy() !=
+                                                                  QSizePolicy::Ignored)
+            label->setWordWrap(true);
+    };
+    for (const std::span<const Item> items : {std::span<const Item>(kSection0), std::span<const Item>(kStandardFloor),
+                                              std::span<const Item>(kSection2)})
+        for (const Item &i : items)
+            if (i.type == T::Label)
+                wrap(binder().widget({QString::fromUtf8(i.array), i.index}));
+    for (QLabel *note : m_notes)
+        wrap(note);
 }
 
 QPushButton *SI_S01::addButton(int section, const QString &name, int index, const QString &caption, int row, int col) {
@@ -357,6 +372,7 @@ void SI_S01::buildSection0() {
     auto *map = addButton(0, QStringLiteral("CSCmd_MAP"), 0, QStringLiteral("地図表示"), row, 1);
     map->setToolTip(QStringLiteral("対象地と事例の位置表示"));
     auto *note = new QLabel(QStringLiteral("※総収益算出内訳の床面積計と連動しています。"), section(0));
+    m_notes.push_back(note);
     sectionLayout(0)->addWidget(note, row, 2, 1, 4);
 }
 
@@ -397,6 +413,7 @@ void SI_S01::buildSection1() {
     auto *note = new QLabel(QStringLiteral("部分は賃貸事例ｶｰﾄﾞと連動されます。　※1、地下は基準階に設定しない。　"
                                            "※ｒ基本利率は４画面で入力"),
                             section(1));
+    m_notes.push_back(note);
     layout->addWidget(note, row + 2, 0, 1, 6);
 }
 
@@ -426,6 +443,7 @@ void SI_S01::buildSection2() {
     auto *note = new QLabel(
         QStringLiteral("※1 駐車場を設置する行はチェックを入れてください。③有効率以降は入力しない。"), section(2));
     note->setObjectName(QStringLiteral("PanelCyuu"));
+    m_notes.push_back(note);
     layout->addWidget(note, 1, 3, 1, 3);
     // The inputs go below the grid and its buttons.
     const int first = layout->rowCount();

@@ -9,6 +9,7 @@
 #include "cases/calc/ui/SI_IJIKANRI.h"
 #include "cases/direct/DirectBulkCreate.h"
 #include "cases/direct/DirectMaster.h"
+#include "cases/direct/DirectPickLists.h"
 #include "cases/direct/DirectRentOps.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/ui/CardFormBinder.h"
@@ -65,11 +66,18 @@ void SI_S01::connectButtons() {
     });
     for (const ScreenButton &b : kScreenButtons)
         card().setEnabled({QString::fromUtf8(b.name), b.index}, ScreenAvailable(QString::fromUtf8(b.screen)));
-    // The income grid: entering column 2 or 5 opens its list; a double-click is the cell's re-open request.
+    // The income grid: entering column 2 or 5 opens its list, any other cell closes the grid's list; a
+    // double-click is the cell's re-open request.
     connect(incomeGrid(), &GridModel::LeaveCell, this, [this](int, int, int col, int row, bool *) {
         if (row >= 1 && (col == 2 || col == 5)) {
             recompute(QStringLiteral("SI_S01_3"));
             ignoringErrors([&] { setUpList(CardAddress::Cell(QStringLiteral("vaSpread_S01_3"), col, row), true); });
+        } else {
+            const auto serves = [&](int listCol) {
+                return S01ListServes(listOwner(), CardAddress::Cell(QStringLiteral("vaSpread_S01_3"), listCol, 1));
+            };
+            if (serves(2) || serves(5))
+                ZpfListBoxHide();
         }
     });
     connect(vaSpread_S01_3, &SpreadWidget::DblClick, this, [this](int col, int row) {
