@@ -1,10 +1,13 @@
 #include "support/LayoutCheck.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -647,6 +650,27 @@ std::vector<LayoutIssue> CheckLayout(QWidget *window, LayoutRules rules) {
     Checker checker(window, rules);
     checker.run();
     return std::move(checker.issues);
+}
+
+void ExpectWholeOnBothScreens(QWidget *dialog, bool smallScreenFull) {
+    EXPECT_LE(dialog->minimumSizeHint().height(), 768 - 40);
+    EXPECT_LE(dialog->minimumSizeHint().width(), 1024);
+    const auto check = [&](const char *size) {
+        QCoreApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(dialog, LayoutRules::All))
+            if (issue.kind != u"caption" && issue.kind != u"letters") // how boxes are named: not this check's
+                ADD_FAILURE() << size << ": " << issue.describe().toStdString();
+    };
+    check("as opened");
+    // As a 1024×768 screen opens it: two thirds of the screen at most, what its layout asks at least.
+    dialog->resize(dialog->sizeHint().boundedTo(QSize(1024 * 2 / 3, 768 * 2 / 3)).expandedTo(dialog->minimumSize()));
+    check("1024 opened");
+    if (smallScreenFull) {
+        dialog->resize(QSize(1024, 768 - 40).expandedTo(dialog->minimumSizeHint()));
+        check("1024");
+    }
+    dialog->resize(dialog->sizeHint().boundedTo(QSize(1280, 1024 - 40)).expandedTo(dialog->minimumSizeHint()));
+    check("1280");
 }
 
 } // namespace doza::test

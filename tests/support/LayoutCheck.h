@@ -53,6 +53,11 @@ enum class LayoutRules { Placement, All };
 // name the screen (form name) they were found on.
 std::vector<LayoutIssue> CheckLayout(QWidget *window, LayoutRules rules = LayoutRules::Placement);
 
+// A shown dialog whole on a 1024×768 screen as on 1280×1024 (40 pixels left for the task bar): its least size fits
+// 1024 × 728, and every placement and reading rule (but how boxes are named) holds as it opens, at two thirds of
+// the small screen, at the small screen's full size (`smallScreenFull`) and at its own size on the large one.
+void ExpectWholeOnBothScreens(QWidget *dialog, bool smallScreenFull = true);
+
 // The default labels a grid's header shows over visible columns without a caption (none when the header is
 // hidden): what the "letters" rule flags.
 QStringList DefaultColumnLabels(const doza::SpreadWidget *view);

@@ -33,6 +33,7 @@
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
 #include "cases/direct/DirectCaseFile.h"
+#include "cases/direct/DirectFormFixture.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
@@ -65,21 +66,16 @@ namespace si_s01_test {
 
 const CaseKey kA1{U("中央５"), 3}, kA2{U("中央５"), 4}, kB1{U("北"), 1};
 
-class SI_S01Test : public test::CardFormFixture {
+class SI_S01Test : public test::DirectFormFixture {
 protected:
     void SetUp() override {
-        CardFormFixture::SetUp();
-        ResetCardSessions();
-        ResetCaseMasterContext();
-        titleInfo().gdShikuNo = 7;
-        titleInfo().gszCityName = U("東町");
-        QDir().mkpath(LotWorkFolder());
+        DirectFormFixture::SetUp();
         path = JireiDB_Path("S01.MDB");
+        // The menu and the screens the master opens by name are stand-ins that record their openings.
         RegisterFormFactory(U("SI_MENU1"), [this] {
             opened.push_back(U("SI_MENU1"));
             return new QWidget;
         });
-        // The screens the master opens by name are stand-ins that only count.
         SetScreenCheck([](const QString &name) {
             return name == u"SI_06" || name == u"SI_S05" || name == u"KAN_JireiKeyChange" ||
                    name == u"SI_OPT_002_SET" || HasFormFactory(name);
@@ -89,16 +85,7 @@ protected:
             openedArgs.push_back(r.args);
             return true;
         });
-        RegisterSI_S01();
         SetDirectApproachHooks({[this](const QString &, const LotKey &lot) { synced.push_back(lot); }, {}});
-    }
-    void TearDown() override {
-        SetDirectApproachHooks({});
-        SetScreenCheck({});
-        SetScreenOpener({});
-        ResetCaseMasterContext();
-        ResetTitleInfo();
-        CardFormFixture::TearDown();
     }
     void store(const CaseKey &key, const QString &appraiser, const QString &lotNo = U("中央"), double no1 = 5,
                double no2 = 3) {

@@ -273,22 +273,7 @@ TEST_F(RateTableDialogsTest, TheCalculatorFitsBothScreensWithEveryTextWhole) {
         SizeUnshownWindowByLayout(&dialog);
         dialog.show();
         QCoreApplication::processEvents();
-        EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 40);
-        EXPECT_LE(dialog.minimumSizeHint().width(), 1024);
-        const auto check = [&](const char *size) {
-            QCoreApplication::processEvents();
-            for (const test::LayoutIssue &issue : test::CheckLayout(&dialog, test::LayoutRules::All))
-                if (issue.kind != U("caption") && issue.kind != U("letters")) // how boxes are named: not this check's
-                    ADD_FAILURE() << size << ": " << issue.describe().toStdString();
-        };
-        check("as opened");
-        // As a 1024×768 screen opens it: two thirds of the screen at most, what its layout asks at least.
-        dialog.resize(dialog.sizeHint().boundedTo(QSize(1024 * 2 / 3, 768 * 2 / 3)).expandedTo(dialog.minimumSize()));
-        check("1024 opened");
-        dialog.resize(QSize(1024, 768 - 40).expandedTo(dialog.minimumSizeHint()));
-        check("1024");
-        dialog.resize(dialog.sizeHint().boundedTo(QSize(1280, 1024 - 40)).expandedTo(dialog.minimumSizeHint()));
-        check("1280");
+        test::ExpectWholeOnBothScreens(&dialog);
         dialog.reject();
     }
 }

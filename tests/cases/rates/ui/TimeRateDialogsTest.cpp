@@ -306,20 +306,7 @@ TEST_F(TimeRateDialogsTest, TheScreenFitsBothScreensWithItsCautionAndEveryTextWh
     dialog.show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(dialog.SSPanel3->isVisible());
-    EXPECT_LE(dialog.minimumSizeHint().height(), 768 - 40);
-    EXPECT_LE(dialog.minimumSizeHint().width(), 1024);
-    const auto check = [&](const char *size) {
-        QCoreApplication::processEvents();
-        for (const test::LayoutIssue &issue : test::CheckLayout(&dialog, test::LayoutRules::All))
-            if (issue.kind != U("caption") && issue.kind != U("letters")) // how boxes are named: not this check's
-                ADD_FAILURE() << size << ": " << issue.describe().toStdString();
-    };
-    check("as opened");
-    // As a 1024×768 screen opens it: two thirds of the screen at most, what its layout asks at least.
-    dialog.resize(dialog.sizeHint().boundedTo(QSize(1024 * 2 / 3, 768 * 2 / 3)).expandedTo(dialog.minimumSize()));
-    check("1024 opened");
-    dialog.resize(dialog.sizeHint().boundedTo(QSize(1280, 1024 - 40)).expandedTo(dialog.minimumSize()));
-    check("1280");
+    test::ExpectWholeOnBothScreens(&dialog, false);
     dialog.reject();
 }
 
