@@ -87,19 +87,21 @@ bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile
     return true;
 }
 
-void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date) {
+bool SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date) {
     if (!FileExists(AddBackslash(workFolder) + QStringLiteral("Vovov.ini")))
-        return;
+        return true;
     const QString stamp = ReadSchemaStamp(workFolder, registerFile);
     if (stamp.isEmpty() || stamp >= date)
-        return;
+        return true;
     if (!ReadSchemaStamp(workFolder, QLatin1String(kOpt13)).startsWith(QLatin1String("2016")))
-        return;
+        return true;
     LoadSettings(workFolder);
     if (gtSettings().PrintStyleNo != 3)
-        return;
-    if (TakeStationFromOpt13(workFolder, registerFile, 0, QString(), QString(), 0, 0))
-        WriteSchemaStamp(workFolder, registerFile, date);
+        return true;
+    if (!TakeStationFromOpt13(workFolder, registerFile, 0, QString(), QString(), 0, 0))
+        return false;
+    WriteSchemaStamp(workFolder, registerFile, date);
+    return true;
 }
 
 void InstallOpt13StationSync() {

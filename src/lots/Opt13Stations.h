@@ -15,8 +15,8 @@ bool TakeStationFromOpt13(const QString &workFolder, const QString &registerFile
 // Once, for a register file stamped below `date` in a folder whose "SI_OPT_13.MDB" was stamped in 2016:
 // loads the folder's settings and, under the standard-lot sheet style 2027rivuvi様式, copies the station
 // names of all lots and stamps the register file `date`. Any other style leaves everything, so the check
-// runs again at the next upgrade.
-void SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date);
+// runs again at the next upgrade. False when the copy failed (told, the stamp left for the next opening).
+bool SyncOpt13Stations(const QString &workFolder, const QString &registerFile, const QString &date);
 
 // Makes SyncOpt13Stations the station step of the work-folder upgrade (start-up).
 void InstallOpt13StationSync();

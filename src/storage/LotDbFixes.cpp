@@ -340,17 +340,17 @@ void FixStandardizeConditions(const QString &path) {
     FillStandardization(path, {QString()});
 }
 
-void FixCoverageWord(const QString &folder, const QString &fileName, const QString &date, int mode) {
+bool FixCoverageWord(const QString &folder, const QString &fileName, const QString &date, int mode) {
     try {
         const bool guarded = mode != kFixUnguarded;
         const bool reached = ReadSchemaStamp(folder, fileName) >= date;
         if (guarded && reached)
-            return;
+            return true;
         const QString file = ExistingFile(AddBackslash(folder) + fileName);
         if (!file.isEmpty()) {
             Database db;
             if (!DB_Open(db, file))
-                return;
+                return false;
             ChangeAndClose(db, [&] {
                 const QString word = QStringLiteral("建ぺい率");
                 const QString replacement = QStringLiteral("建蔽率");
@@ -370,10 +370,12 @@ void FixCoverageWord(const QString &folder, const QString &fileName, const QStri
             });
         }
         if (!guarded && reached)
-            return;
+            return true;
         WriteSchemaStamp(folder, fileName, date);
+        return true;
     } catch (...) {
         // A file that cannot be fixed now is tried again at the next opening.
+        return false;
     }
 }
 

@@ -46,8 +46,8 @@ constexpr int kFixGuarded = -1;
 constexpr int kFixUnguarded = 0;
 // 建ぺい率 becomes 建蔽率 in every Text field of every table of folder/fileName, and the date is written as
 // the file's stamp (also when there is no such file). Guarded: nothing when the stamp has reached the date.
-// Never throws.
-void FixCoverageWord(const QString &folder, const QString &fileName, const QString &date, int mode);
+// Never throws: false when the file could not be fixed now (its stamp stays, so it is tried again).
+bool FixCoverageWord(const QString &folder, const QString &fileName, const QString &date, int mode);
 
 // Settings values of SI_SET_1.MDB of work file fileNo that older editions left at other values, stamped
 // "20160707" and "20170314". `status` (may be null) shows the work folder while it runs.

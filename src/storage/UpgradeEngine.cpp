@@ -170,16 +170,16 @@ void UpgradeDatabasesBelow(long folderCode, const QStringList &fileNames, const 
             UpgradeDatabase(nullptr, folderCode, name, required);
 }
 
-bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required)
+RebuildOutcome RebuildDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required)
 {
     const QString folder = SchemaFolder(folderCode);
     const QString upper = fileName.toUpper();
     const QString path = ResolvePath(AddBackslash(folder) + fileName);
     if (folder.isEmpty() || !FileExists(path) || upper.startsWith(QLatin1String("BAK")) ||
         !upper.endsWith(QLatin1String("MDB")) || upper == QLatin1String("SI_S04.MDB"))
-        return false;
+        return RebuildOutcome::Skipped;
     if (!required.isEmpty() && ReadSchemaStamp(folder, fileName) >= required)
-        return false;
+        return RebuildOutcome::Skipped;
     if (status)
         status->ShowConvertingFile(fileName);
 
@@ -187,20 +187,20 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
     Database old;
     try {
         if (!DB_Open(old, path))
-            return false;
+            return RebuildOutcome::Failed;
     } catch (const DbError &e) {
         // A file still damaged when opened once more is told about and left as it is: a damaged master must
         // not stop every start.
         DB_Close(old);
         ShowErrorBox(e, path);
-        return false;
+        return RebuildOutcome::Failed;
     }
 
     const CreatorFn create = g_lookup ? g_lookup(fileName, folder, folderCode)
                                       : CreatorForFile(fileName, folder, folderCode);
     if (!create) {
         DB_Close(old);
-        return false;
+        return RebuildOutcome::Skipped;
     }
 
     // The new file is built beside the old one under its own name in a work folder of its own, filled,
@@ -209,7 +209,7 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
     QDir(workDir).removeRecursively();
     if (!QDir().mkpath(workDir)) {
         DB_Close(old);
-        return false;
+        return RebuildOutcome::Failed;
     }
     const QString realName = PathNamePart(path);
     const QString fresh = workDir + QLatin1Char('/') + realName;
@@ -250,12 +250,17 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
         DB_Close(old);
         if (!swapped) {
             QDir(workDir).removeRecursively();
-            return false;
+            return RebuildOutcome::Failed;
         }
     }
     QDir(workDir).removeRecursively();
     WriteSchemaStamp(folder, fileName, required);
-    return true;
+    return RebuildOutcome::Rebuilt;
+}
+
+bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required)
+{
+    return RebuildDatabase(status, folderCode, fileName, required) == RebuildOutcome::Rebuilt;
 }
 
 QString Db_GetFileType(const QString &path)

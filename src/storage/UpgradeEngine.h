@@ -25,6 +25,11 @@ using CreatorFn = std::function<void(const QString &path, Database &db)>;
 // empty when no rule applies.
 CreatorFn CreatorForFile(const QString &fileName, const QString &folder, long folderCode);
 
+// What a rebuild did: nothing to do (stamp reached, not a database the engine rebuilds), rebuilt and stamped,
+// or failed with the old file left exactly as it was and its stamp unraised, so a later run tries again.
+enum class RebuildOutcome { Skipped, Rebuilt, Failed };
+RebuildOutcome RebuildDatabase(UpgradeStatus *status, long folderCode, const QString &fileName,
+                               const QString &required);
 // True when the file was rebuilt and stamped; false when skipped or not rebuilt (the old file then stays
 // exactly as it was).
 bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required);

@@ -38,7 +38,7 @@ const char *const kWalkCheckKey = "Checked";
 
 // The folder's record of its last complete walk: what the walk's steps read besides each file itself (the
 // stamps, the title page, the settings, the template stamp, this program's edition) under "Context", and each
-// file that no step changed after its row ran, by its fingerprint. While the context is the same, a file
+// file whose row ran without a failed step and that no step changed after it, by its fingerprint. While the context is the same, a file
 // with the same fingerprint has nothing left to do and its row is passed over.
 const char *const kWalkSection = "UpgradeWalk";
 const char *const kContextKey = "Context";
@@ -96,10 +96,13 @@ public:
             step();
     }
 
-    // After the row ran through: a file that no step changed, nor found unopenable, is up to date.
+    // Every step of the row did its work or had none to do: none failed, none found a file unopenable. A
+    // failed step leaves its file as it was, so only this keeps the row from being passed over next time.
+    bool succeeded() const { return !m_failed && DB_RefusedOpens() == m_refusedBefore; }
+
+    // After the row ran through: a file that no step changed, nor failed on, is up to date.
     void recordUpToDate() const {
-        if (m_unstamped && !m_upToDate && DB_RefusedOpens() == m_refusedBefore &&
-            FileFingerprint(m_path) == m_fingerprint)
+        if (m_unstamped && !m_upToDate && succeeded() && FileFingerprint(m_path) == m_fingerprint)
             RecordFileChecked(m_folder, m_name, kWalkCheckKey, m_fingerprint);
     }
 
@@ -113,10 +116,13 @@ public:
     // The engine tells the user about a file it cannot rebuild; a failure there never stops the walk.
     void upgradeTo(const char *date) const {
         try {
-            UpgradeDatabase(m_status, m_fileNo, m_name, QString::fromLatin1(date));
+            if (RebuildDatabase(m_status, m_fileNo, m_name, QString::fromLatin1(date)) == RebuildOutcome::Failed)
+                m_failed = true;
         } catch (const DbError &e) {
+            m_failed = true;
             ShowErrorBox(e, m_path);
         } catch (const FsError &e) {
+            m_failed = true;
             ShowErrorBox(e.number, e.description, m_path);
         }
     }
@@ -131,7 +137,13 @@ public:
     }
 
     void fixCoverageWord(const char *date) const {
-        FixCoverageWord(m_folder, m_name, QString::fromLatin1(date), kFixGuarded);
+        if (!FixCoverageWord(m_folder, m_name, QString::fromLatin1(date), kFixGuarded))
+            m_failed = true;
+    }
+
+    void syncStations(const char *date) const {
+        if (g_stationSync && !g_stationSync(m_folder, m_name, QString::fromLatin1(date)))
+            m_failed = true;
     }
 
     // A field addition of the walk's own on the opened file, skipped as other steps without a stamp.
@@ -153,6 +165,7 @@ private:
     long m_refusedBefore;
     mutable bool m_unstamped = false;
     mutable bool m_upToDate = false;
+    mutable bool m_failed = false;
 };
 
 bool isRegisterFile(const QString &upper) {
@@ -180,8 +193,7 @@ void upgradeFile(const FileSteps &f) {
     if (isRegisterFile(f.upper())) {
         f.unstampedOnOpened(AddDistanceFields_H);
         f.upgradeTo("20161020");
-        if (g_stationSync)
-            g_stationSync(folder, f.name(), QStringLiteral("20161201"));
+        f.syncStations("20161201");
     }
     for (const char *ending : {"_M.MDB", "_K.MDB", "_S.MDB", "SI_04.MDB", "SI_04_1.MDB"})
         if (f.endsWith(ending))
@@ -323,7 +335,7 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
     if (record.value(QString::fromLatin1(kContextKey).toUpper()) != walkContext(folder))
         record.clear();
     const long refusedBefore = DB_RefusedOpens();
-    QStringList walked; // name=fingerprint of each file no step changed after its row
+    QStringList walked; // name=fingerprint of each file whose row succeeded and no later step changed
     bool stopped = false;
     // The listing is taken first: the engine's backup and work copies must not join the walk.
     for (const QString &name : DirEntries(AddBackslash(folder))) {
@@ -338,7 +350,8 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
         try {
             upgradeFile(f);
             f.recordUpToDate();
-            walked << name + u'=' + fingerprint;
+            if (f.succeeded())
+                walked << name + u'=' + fingerprint;
         } catch (const DbError &e) {
             reportFailure(e.number, e.description, f.path());
             stopped = true;

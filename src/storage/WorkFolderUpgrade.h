@@ -16,9 +16,9 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo);
 
 // The step that takes the register's station names from the Tokyo item record (lots owns it, as it reads the
 // folder's settings: SyncOpt13Stations); set at start-up by InstallOpt13StationSync. Unset, the step is passed
-// over.
+// over. False when the step failed, so that the file's row runs again at the next opening.
 using RegisterStationSync =
-    std::function<void(const QString &workFolder, const QString &registerFile, const QString &date)>;
+    std::function<bool(const QString &workFolder, const QString &registerFile, const QString &date)>;
 void SetRegisterStationSync(RegisterStationSync sync);
 
 // Shows the Tokyo common-format input notice again after a restore: "Chk" = "0" in section

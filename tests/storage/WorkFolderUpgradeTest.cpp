@@ -400,6 +400,77 @@ TEST_F(WorkFolderUpgradeTest, RegisterIsRebuiltAndTakesTheTokyoStations) {
     DB_Close(db);
 }
 
+// A step that failed inside the rebuild, the wording fix or the station copy leaves its file as it was: the
+// file's row is not recorded as walked, so once the obstacle is gone the next opening runs the step.
+TEST_F(WorkFolderUpgradeTest, AStepThatFailedRunsAgainOnceItsObstacleIsGone) {
+    // The rebuild of an older SI_09 cannot make its work folder while a file stands in its place.
+    const QString lost = makeOlder("SI_09.MDB");
+    ASSERT_EQ(lost, U("路線価比"));
+    WriteSchemaStamp(work(), "SI_09.MDB", "20000101");
+    writeFile("DATA/0001/.upgrade", "in the way");
+    // The wording fix of SI_HJN is refused by the database while a trigger stands.
+    create("SI_HJN.MDB");
+    WriteSchemaStamp(work(), "SI_HJN.MDB", "20000101");
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file("SI_HJN.MDB")));
+        const TableDef t = db.TableDefs().front();
+        QString text;
+        for (const FieldDef &f : t.fields)
+            if (text.isEmpty() && f.type == DbType::Text)
+                text = f.name;
+        Recordset rs = db.OpenRecordset(t.name, RecordsetType::Table);
+        rs.AddNew();
+        test::FillKeyFields(rs, t);
+        rs.SetValue(text, U("建ぺい率"));
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+        const QByteArray trigger =
+            "CREATE TRIGGER refuse BEFORE UPDATE ON \"" + t.name.toUtf8() + "\" BEGIN SELECT RAISE(ABORT, 'no'); END";
+        ASSERT_EQ(test::ExecEngineSql(file("SI_HJN.MDB"), trigger.constData()), "");
+    }
+    // The station copy of the register fails once.
+    create("SI_123_H.MDB");
+    WriteSchemaStamp(work(), "SI_123_H.MDB", "20150101");
+    int syncs = 0;
+    bool syncFails = true;
+    SetRegisterStationSync([&](const QString &folder, const QString &name, const QString &date) {
+        ++syncs;
+        if (syncFails)
+            return false;
+        WriteSchemaStamp(folder, name, date);
+        return true;
+    });
+
+    UpgradeWorkFolder(nullptr, 1);
+    EXPECT_EQ(stamp("SI_09.MDB"), "20000101");
+    EXPECT_EQ(stamp("SI_HJN.MDB"), "20000101");
+    EXPECT_EQ(stamp("SI_123_H.MDB"), "20150101"); // its rebuild is in the same folder
+    EXPECT_EQ(syncs, 1);
+    // Still in the way: each step is tried again, and fails again.
+    UpgradeWorkFolder(nullptr, 1);
+    EXPECT_EQ(stamp("SI_09.MDB"), "20000101");
+    EXPECT_EQ(syncs, 2);
+
+    QFile::remove(file(".upgrade"));
+    ASSERT_EQ(test::ExecEngineSql(file("SI_HJN.MDB"), "DROP TRIGGER refuse"), "");
+    syncFails = false;
+    UpgradeWorkFolder(nullptr, 1);
+    SetRegisterStationSync(nullptr);
+
+    EXPECT_EQ(stamp("SI_09.MDB"), "20130803");
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file("SI_09.MDB")));
+        EXPECT_NE(db.TableDefs().front().field(lost), nullptr);
+        DB_Close(db);
+    }
+    EXPECT_EQ(stamp("SI_HJN.MDB"), "20190531");
+    EXPECT_EQ(stamp("SI_123_H.MDB"), "20161201");
+    EXPECT_EQ(syncs, 3);
+}
+
 TEST_F(WorkFolderUpgradeTest, ResetOpt13InputMsgShowsTheNoticeAgain) {
     ResetOpt13InputMsg();
     EXPECT_EQ(ReadIni("SI_OPT_13_INPUT_MSG", "Chk", file("Vovov.ini")), "0");
