@@ -67,22 +67,33 @@ qint32 registerIndex(const TableRecord &rec, const QString &name) {
     return 0;
 }
 
-QString cutText(const QString &text, int size) {
-    return size > 0 && text.size() > size ? text.left(size) : text;
+// The text as its field holds it; the field's name goes into `cut` when the text was longer.
+QString cutText(const QString &text, int size, const QString &field, QStringList *cut) {
+    if (size <= 0 || text.size() <= size)
+        return text;
+    if (cut && !cut->contains(field))
+        *cut << field;
+    return text.left(size);
 }
 
-void setField(ClsTHyojunTakuchi &reg, const QString &field, const QVariant &value) {
-    const qint32 i = registerIndex(reg, field);
+// The register record being filled, and the fields whose texts it had to cut.
+struct RegisterTarget {
+    ClsTHyojunTakuchi &rec;
+    QStringList *cut;
+};
+
+void setField(RegisterTarget &reg, const QString &field, const QVariant &value) {
+    const qint32 i = registerIndex(reg.rec, field);
     if (i == 0)
         return;
-    const TableColumn &c = reg.Column(i);
+    const TableColumn &c = reg.rec.Column(i);
     if (c.typeName == u"String" || c.typeName == u"Memo") {
         int size = c.typeName == u"String" ? c.length : 0;
         if (size <= 0)
             size = RegisterTextSize(kMainTable, field);
-        reg.SetCOLDATA(i, cutText(ClsT_NullToEmpty(value).toString(), size > 0 ? size : 255));
+        reg.rec.SetCOLDATA(i, cutText(ClsT_NullToEmpty(value).toString(), size > 0 ? size : 255, field, reg.cut));
     } else {
-        reg.SetCOLDATA(i, value);
+        reg.rec.SetCOLDATA(i, value);
     }
 }
 
@@ -95,7 +106,7 @@ bool opsFlag(const ClsTHyojunTakuchiOPS &ops, const QString &column) {
 }
 
 // Flags prefix1 .. prefixN in order; each True one sets its word, so the last True wins.
-void flags(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, const char *field, const char *prefix,
+void flags(const ClsTHyojunTakuchiOPS &ops, RegisterTarget &reg, const char *field, const char *prefix,
            std::initializer_list<const char *> words) {
     int n = 0;
     for (const char *word : words) {
@@ -105,18 +116,18 @@ void flags(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, const char *
     }
 }
 
-void copy(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, const char *field, const char *column) {
+void copy(const ClsTHyojunTakuchiOPS &ops, RegisterTarget &reg, const char *field, const char *column) {
     setField(reg, QString::fromUtf8(field), opsValue(ops, QString::fromUtf8(column)));
 }
 
-void distance(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, const char *field, int n) {
+void distance(const ClsTHyojunTakuchiOPS &ops, RegisterTarget &reg, const char *field, int n) {
     const double value = ClsT_NumValue(opsValue(ops, QStringLiteral("距離%1").arg(n))).toDouble();
     const QString unit = ClsT_NullToEmpty(opsValue(ops, QStringLiteral("単位%1").arg(n))).toString();
     setField(reg, QString::fromUtf8(field), DistanceToMetres(value, unit));
 }
 
 // 中間画地, 角地, 準角地 by the first three flags; then the fourth by the direction.
-void frontage(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, const char *field, const char *prefix) {
+void frontage(const ClsTHyojunTakuchiOPS &ops, RegisterTarget &reg, const char *field, const char *prefix) {
     const QString p = QString::fromUtf8(prefix);
     flags(ops, reg, field, (p + QStringLiteral("接面関係")).toUtf8().constData(), {"中間画地", "角地", "準角地"});
     if (!opsFlag(ops, p + QStringLiteral("接面関係4")))
@@ -128,6 +139,26 @@ void frontage(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, const cha
         setField(reg, QString::fromUtf8(field), QStringLiteral("三方路地"));
     else if (direction == u"四")
         setField(reg, QString::fromUtf8(field), QStringLiteral("四方路地"));
+}
+
+// For the completion: each lot whose texts were cut to their fields, with those items (the first 30 lots).
+QString cutTextsNotice(const std::vector<std::pair<QString, QStringList>> &lots) {
+    if (lots.empty())
+        return QString();
+    constexpr qsizetype kListed = 30;
+    QString text = kCrLf + kCrLf +
+                   QStringLiteral("次の項目の文字列は項目に入る文字数を超えていたため、入る文字数までを取り込みました。");
+    qsizetype n = 0;
+    for (const auto &[lotNo, items] : lots) {
+        if (n++ == kListed)
+            break;
+        text += kCrLf + QStringLiteral("・標準宅地番号『") + lotNo + QStringLiteral("』　") +
+                items.join(QStringLiteral("、"));
+    }
+    if (qsizetype(lots.size()) > kListed)
+        text += kCrLf + QStringLiteral("・ほか") + QString::number(qsizetype(lots.size()) - kListed) +
+                QStringLiteral("件");
+    return text;
 }
 
 QString messageBox(const QString &what, const QString &path, const QString &tail) {
@@ -299,7 +330,8 @@ double DistanceToMetres(double value, const QString &unit) {
     return wide == u"Ｋｍ" || wide == u"ｋｍ" ? value * 1000 : value;
 }
 
-void MapOpsLotToRegister(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg) {
+void MapOpsLotToRegister(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &record, QStringList *cut) {
+    RegisterTarget reg{record, cut};
     copy(ops, reg, "所在地番", "所在地");
     copy(ops, reg, "住居表示", "住居表示");
     copy(ops, reg, "所有者名", "所有者名");
@@ -370,7 +402,7 @@ void MapOpsLotToRegister(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg
     copy(ops, reg, "対象最有効使用", "最有効使用");
 }
 
-std::vector<std::pair<QString, QString>> OpsSubTableTexts(const ClsTHyojunTakuchiOPS &ops) {
+std::vector<std::pair<QString, QString>> OpsSubTableTexts(const ClsTHyojunTakuchiOPS &ops, QStringList *cut) {
     static const std::pair<const char *, const char *> pairs[] = {
         {"街路その他", "街路条件その他"},     {"交通その他", "交通接近条件その他"}, {"環境その他", "環境条件その他"},
         {"行政その他", "行政的条件その他"}, {"標準その他", "標準的画地その他"}, {"対象その他", "画地その他"},
@@ -380,7 +412,7 @@ std::vector<std::pair<QString, QString>> OpsSubTableTexts(const ClsTHyojunTakuch
         const QString f = QString::fromUtf8(field);
         const int size = RegisterTextSize(kSubTable, f);
         texts.emplace_back(f, cutText(ClsT_NullToEmpty(opsValue(ops, QString::fromUtf8(column))).toString(),
-                                      size > 0 ? size : 255));
+                                      size > 0 ? size : 255, f, cut));
     }
     return texts;
 }
@@ -426,7 +458,7 @@ ClsTShi FindCityRecord(const QString &caseMasterFolder, int prefCode, const QStr
 // --- one lot and the run ---
 
 OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS &opsRec, ClsTHyojunTakuchi &regRec,
-                             double cityCode, const QString &cityName, const OpsLotRef &lot) {
+                             double cityCode, const QString &cityName, const OpsLotRef &lot, QStringList *cut) {
     // One record serves every row: a column the file lacks must not carry the previous lot's value.
     opsRec.Clear();
     opsRec.SetCOLDATA(QStringLiteral("価格時点"), lot.kakakuJiten);
@@ -453,7 +485,8 @@ OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS 
         regRec.Clear();
         setKey();
     }
-    MapOpsLotToRegister(opsRec, regRec);
+    QStringList cutHere;
+    MapOpsLotToRegister(opsRec, regRec, &cutHere);
     // The update writes in parts: a refused part is thrown, so the save takes back the parts before it.
     if (existing)
         regRec.UpdateRecOrThrow(*db);
@@ -462,11 +495,13 @@ OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS 
 
     Recordset &sub = save.Table(db, kSubTable);
     EditOrAddRow(sub, key);
-    for (const auto &[field, text] : OpsSubTableTexts(opsRec))
+    for (const auto &[field, text] : OpsSubTableTexts(opsRec, &cutHere))
         sub.SetValue(field, text);
     sub.Update();
     if (!save.Commit())
         throw std::runtime_error("the register could not be saved");
+    if (cut)
+        *cut = cutHere;
     return OpsLotResult::Imported;
 }
 
@@ -501,9 +536,13 @@ bool RunOpsImport(const OpsRun &run) {
 
     ClsTHyojunTakuchiOPS opsRec;
     ClsTHyojunTakuchi regRec;
+    std::vector<std::pair<QString, QStringList>> cutTexts; // lot number, its items
     for (const OpsLotRef &lot : run.lots) {
         try {
-            ImportOneOpsLot(source.db(), reg, opsRec, regRec, code, name, lot);
+            QStringList cut;
+            if (ImportOneOpsLot(source.db(), reg, opsRec, regRec, code, name, lot, &cut) == OpsLotResult::Imported &&
+                !cut.isEmpty())
+                cutTexts.emplace_back(lot.lotNo, cut);
         } catch (const std::exception &e) {
             // The lot's save has rolled its writes back; the lots before it stay imported.
             const DbError *db = dynamic_cast<const DbError *>(&e);
@@ -518,7 +557,7 @@ bool RunOpsImport(const OpsRun &run) {
             run.step();
     }
     DB_Close(reg);
-    MsgBox(QStringLiteral("取込が完了しました！"), vbInformation);
+    MsgBox(QStringLiteral("取込が完了しました！") + cutTextsNotice(cutTexts), vbInformation);
     return true;
 }
 

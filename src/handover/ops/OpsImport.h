@@ -71,10 +71,12 @@ private:
 double DistanceToMetres(double value, const QString &unit);
 
 // Sets the register record's fields from the OPS lot by the import's mapping (fields the mapping does not
-// name, and flag targets whose flags are all off, are left alone). Texts longer than their field are cut.
-void MapOpsLotToRegister(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg);
-// The seven texts of サブテーブル: field name and value, cut to the field's size.
-std::vector<std::pair<QString, QString>> OpsSubTableTexts(const ClsTHyojunTakuchiOPS &ops);
+// name, and flag targets whose flags are all off, are left alone). Texts longer than their field are cut, and
+// the field's name goes into `cut`.
+void MapOpsLotToRegister(const ClsTHyojunTakuchiOPS &ops, ClsTHyojunTakuchi &reg, QStringList *cut = nullptr);
+// The seven texts of サブテーブル: field name and value, cut to the field's size (the field named in `cut`).
+std::vector<std::pair<QString, QString>> OpsSubTableTexts(const ClsTHyojunTakuchiOPS &ops,
+                                                          QStringList *cut = nullptr);
 
 // The city master row of the name in the prefecture's master; a fresh record (コード 0) after a message when
 // the file or the row is missing.
@@ -89,9 +91,11 @@ struct OpsLotRef {
 enum class OpsLotResult { Imported, NotInOps };
 
 // One lot into the open register as one unit (its main and sub rows committed together). Throws DbError (or
-// std::runtime_error) with nothing of the lot stored when a write fails.
+// std::runtime_error) with nothing of the lot stored when a write fails. `cut` gets the items whose texts were
+// cut to their fields.
 OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS &opsRec, ClsTHyojunTakuchi &regRec,
-                             double cityCode, const QString &cityName, const OpsLotRef &lot);
+                             double cityCode, const QString &cityName, const OpsLotRef &lot,
+                             QStringList *cut = nullptr);
 
 // What a run needs besides the ticked rows (the question has been answered Yes).
 struct OpsRun {
@@ -106,8 +110,9 @@ struct OpsRun {
 };
 
 // The run after the question: source check, the OPS table, the city master's code, the register (created when
-// missing), then every lot in order. Shows every message itself, the completion box included; false when it
-// stopped early. A lot whose write fails is rolled back whole and ends the run with a message.
+// missing), then every lot in order. Shows every message itself, the completion box included (naming each lot
+// and item whose text was cut to its field); false when it stopped early. A lot whose write fails is rolled back
+// whole and ends the run with a message.
 bool RunOpsImport(const OpsRun &run);
 
 } // namespace doza

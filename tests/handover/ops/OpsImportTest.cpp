@@ -184,6 +184,32 @@ TEST_F(OpsImportTest, TwoPricePointsOfOneLotWriteOneRowTheLaterWins) {
     EXPECT_EQ(sub[0].value(u("対象その他")).toString(), u("古い"));
 }
 
+// Texts longer than their register fields are cut as they are stored, and the completion names each lot and
+// item that was cut; a run without a cut text says no more than that it is done.
+TEST_F(OpsImportTest, TheCompletionNamesEachCutText) {
+    const QString longText(300, u'あ');
+    setOpsRows({opsRow(2024, u("A-1"), u("7"), u("東町"), {{u("近隣地域"), longText}, {u("画地特記事項"), longText}}),
+                opsRow(2024, u("B-2"), u("8"), u("東町"), {{u("近隣地域"), u("短い")}})});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        ASSERT_TRUE(RunOpsImport(run({{u("2024"), u("A-1")}, {u("2024"), u("B-2")}})));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        const QStringList lines = boxes.calls()[0].prompt.split(u("\r\n"));
+        ASSERT_EQ(lines.size(), 4) << boxes.calls()[0].prompt.toStdString();
+        EXPECT_EQ(lines[0], u("取込が完了しました！"));
+        EXPECT_EQ(lines[3], u("・標準宅地番号『A-1』　近隣地域、対象その他特記"));
+    }
+    EXPECT_EQ(registerRows(5, u("主テーブル"), u("7"))[0].value(u("近隣地域")).toString(), longText.left(255));
+    EXPECT_EQ(registerRows(5, u("サブテーブル"), u("7"))[0].value(u("対象その他特記")).toString(), longText.left(255));
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    ASSERT_TRUE(RunOpsImport(run({{u("2024"), u("B-2")}})));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt, u("取込が完了しました！"));
+}
+
 // A write of the lot that fails, in the register's update or in its text table, takes the whole lot back and
 // ends the run with the engine's words.
 TEST_F(OpsImportTest, AFailingLotIsRolledBackWhole) {
