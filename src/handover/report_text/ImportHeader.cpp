@@ -66,8 +66,13 @@ bool ZpfSaveCsvHeader(const QStringList &items) {
     const double picValue = std::trunc(Val(item(items, 7)));
     long picLayout = std::fabs(picValue) < 1e9 ? long(picValue) : 0;
     WritePicLayoutNo(picLayout);
-    LoadSettings();
+    ReloadImportedSettings();
     return true;
+}
+
+void ReloadImportedSettings() {
+    LoadSettings();
+    LoadStyleName(0, QString(), QString(), 0, 0);
 }
 
 } // namespace doza

@@ -12,4 +12,8 @@ namespace doza {
 // database could not be opened (the opener has told the user); database failures are thrown.
 bool ZpfSaveCsvHeader(const QStringList &items);
 
+// The settings record reloaded with every item the header wrote: the full load keeps a comparison-table name
+// already held (a lot's own choice, for the screens that set it), so the work file's name is read again too.
+void ReloadImportedSettings();
+
 } // namespace doza

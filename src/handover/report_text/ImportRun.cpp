@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <stdexcept>
 
+#include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/StepLog.h"
 #include "common/TitleInfo.h"
@@ -10,13 +11,13 @@
 #include "grid/ClaSpread.h"
 #include "grid/ColumnLayout.h"
 #include "grid/ReportTextGrid.h"
+#include "handover/report_text/ImportHeader.h"
 #include "handover/report_text/ImportStores.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
-#include "settings/SettingsLoader.h"
 
 namespace doza {
 
@@ -112,8 +113,6 @@ ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, co
         progress.start(total);
     StepScope scope(QStringLiteral("SI_WizVovovInport.StoreCheckedReports"));
     int done = 0;
-    QStringList failedLines;
-    bool errorShown = false;
     for (int row : rows) {
         ++done;
         // Repaints only: a click cannot start the loop again while it runs.
@@ -127,42 +126,31 @@ ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, co
             StoreImportedReport(rec);
             ++result.stored;
         } catch (...) {
-            // Named by its row of the list, which the file's line numbers of the unread lines are not.
-            const QString line = QStringLiteral("一覧の%1行目 %2").arg(row).arg(label);
-            const QString reason = CurrentErrorText();
-            RecordSkippedStep(line, reason);
-            TraceIgnoredError(line + QStringLiteral(": ") + reason);
+            // The run ends here: the lots before stay, this one has been rolled back whole. The lot is named by
+            // its row of the list, which the file's line numbers of the unread lines are not.
             ++result.failed;
-            failedLines << line;
-            // The reason is told once (the same file would fail for every lot); a file the opener refused it
-            // has told itself.
-            if (!errorShown) {
-                try {
-                    throw;
-                } catch (const LotFileRefused &) {
-                } catch (const DbError &e) {
-                    errorShown = true;
-                    ShowErrorBox(e);
-                } catch (const std::exception &e) {
-                    errorShown = true;
-                    ShowErrorBox(0, QString::fromUtf8(e.what()));
-                } catch (...) {
-                    errorShown = true;
-                    ShowErrorBox(0, reason);
-                }
+            const QString lot = QStringLiteral("一覧の%1行目 %2").arg(row).arg(label);
+            try {
+                throw;
+            } catch (const LotFileRefused &) {
+                ShowErrorBox(DB_LastRefusal(), lot); // the opener has named the file
+            } catch (const DbError &e) {
+                ShowErrorBox(e, lot);
+            } catch (const std::exception &e) {
+                ShowErrorBox(0, QString::fromUtf8(e.what()), lot);
+            } catch (...) {
+                ShowErrorBox(0, CurrentErrorText(), lot);
             }
+            return result;
         }
     }
-    LoadSettings();
+    ReloadImportedSettings();
     LoadTitleInfo();
     QString message = QStringLiteral("取込が完了しました。");
-    if (result.failed > 0)
-        message += QStringLiteral("\r\n\r\n") +
-                   listedLines(QStringLiteral("%1 件の標準宅地は取込めませんでした。").arg(result.failed), failedLines);
     if (!unread.isEmpty())
         message += QStringLiteral("\r\n\r\n") +
                    listedLines(QStringLiteral("次の行は正常に読込めなかったため、取込んでいません。"), unread);
-    MsgBox(message, result.failed == 0 && unread.isEmpty() ? vbInformation : vbExclamation);
+    MsgBox(message, unread.isEmpty() ? vbInformation : vbExclamation);
     return result;
 }
 

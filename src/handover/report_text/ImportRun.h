@@ -33,10 +33,10 @@ void StoreImportedReport(ClsTVovovFmt2024 &rec);
 // named "n行目" with its lot where its fields give one. A line that cannot be read at all ends the list there.
 QStringList LinesLeftUnread(ClsTVovovFmt2024 &rec, int line, qint16 result);
 
-// StoreCheckedReports: the rows ticked in column 2, top to bottom. A lot that fails is left as it was, noted
-// in the trace file and counted, and the loop goes on; the first failure's reason is shown in the standard error
-// box. Then the settings record and the title values are reloaded and the end is told, with the lots that
-// failed (by their row of the list) and the lines of the file that were never listed (`unread`, from
+// StoreCheckedReports: the rows ticked in column 2, top to bottom. The first lot that fails is left as it was
+// and ends the loop: the standard error box names it by its row of the list, the lots before it stay stored,
+// and neither the settings are reloaded nor the end told. After the last lot the settings record and the title
+// values are reloaded and the end is told, with the lines of the file that were never listed (`unread`, from
 // LinesLeftUnread).
 ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress = {},
                                     const QStringList &unread = {});

@@ -51,6 +51,16 @@ TEST_F(ReportImportHeaderTest, TheHeadersSettingsAreWrittenOverTheDefaults) {
     EXPECT_EQ(gtSettings().GroupEvaluation, 1);
 }
 
+// The comparison-table name the file wrote is the one in force afterwards, though another was held in memory
+// (the work file's earlier name, or a lot's own choice of the screen last used).
+TEST_F(ReportImportHeaderTest, TheReloadTakesTheFilesComparisonTable) {
+    ASSERT_TRUE(ZpfSaveCsvHeader(header("6", "旧表", "0", "1")));
+    ASSERT_EQ(gtSettings().AdoptedTableName, QStringLiteral("旧表"));
+    gtSettings().AdoptedTableName = QStringLiteral("区画の表");
+    ASSERT_TRUE(ZpfSaveCsvHeader(header("6", "新表", "0", "1")));
+    EXPECT_EQ(gtSettings().AdoptedTableName, QStringLiteral("新表"));
+}
+
 TEST_F(ReportImportHeaderTest, OddItemsGiveTheDefaultLayouts) {
     const struct {
         const char *layout;

@@ -289,18 +289,20 @@ TEST_F(ReportImportTest, AnUnreadableEraMasterFailsTheLotInsteadOfStoringEraCode
     rec.SetCOLDATA(QStringLiteral("発行年月日(和暦)"), QStringLiteral("令和"));
     g.add(rec);
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, QStringLiteral("MST_001.MDB")).answer(vbOK, QStringLiteral("1 件の標準宅地は取込めませんでした。"));
+    boxes.answer(vbOK, QStringLiteral("MST_001.MDB"));
     const ImportRunResult r = StoreCheckedReports(rec, g.spread);
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(QStringLiteral("[一覧の1行目 "))) << boxes.calls()[0].prompt.toStdString();
     EXPECT_EQ(r.stored, 0);
     EXPECT_EQ(r.failed, 1);
     EXPECT_LE(RowCount(path("SI_01.MDB"), QStringLiteral("主テーブル")), 0); // not made, or made empty
     EXPECT_FALSE(FieldOf(path("SI_10.MDB"), QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("市区町村")).isValid());
 }
 
-// A lot that fails at any store leaves nothing of itself; the lots before and after it are stored, the reason is
-// told in the standard error box and the end names the lot.
-TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {
+// A lot that fails at any store leaves nothing of itself and ends the run: the lots before it stay stored, the
+// lots after it are not stored, the standard error box tells why and names the lot by its row of the list, and
+// neither the settings are reloaded nor the end told.
+TEST_F(ReportImportTest, AFailingLotIsRolledBackAndEndsTheRun) {
     const struct {
         const char *what;
         const char *city;
@@ -311,7 +313,6 @@ TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {
         SCOPED_TRACE(c.what);
         QDir(LotWorkFolder()).removeRecursively();
         QDir().mkpath(LotWorkFolder());
-        ClearSkippedSteps();
         ImportGrid g(rec);
         const auto add = [&](const char *city, const char *no1, const char *assessor, const char *name) {
             rec.ClearData();
@@ -325,32 +326,33 @@ TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {
         add("7", "A", "1", "一");
         add(c.city, "B", c.assessor, "二");
         add("7", "C", "", "三");
+        gtSettings().PrintStyleNo = 99; // what no load of the settings leaves
         MsgBoxResponder boxes;
-        // Why the lot failed, in the standard error box; the end names the lot by its row of the list.
-        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ原因：")).answer(vbOK);
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ原因："));
         const ImportRunResult r = StoreCheckedReports(rec, g.spread);
-        EXPECT_EQ(r.stored, 2);
+        EXPECT_EQ(r.stored, 1);
         EXPECT_EQ(r.failed, 1);
-        ASSERT_EQ(boxes.calls().size(), 2u);
+        ASSERT_EQ(boxes.calls().size(), 1u); // no completion
         EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("エラー"));
         EXPECT_TRUE(boxes.calls()[0].prompt.contains(QString::fromUtf8(c.reason))) << boxes.calls()[0].prompt.toStdString();
-        EXPECT_EQ(boxes.calls()[1].prompt,
-                  QStringLiteral("取込が完了しました。\r\n\r\n1 件の標準宅地は取込めませんでした。\r\n一覧の2行目 B1"));
-        EXPECT_EQ(boxes.calls()[1].buttons, vbExclamation);
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(QStringLiteral("[一覧の2行目 B1]")))
+            << boxes.calls()[0].prompt.toStdString();
+        EXPECT_EQ(gtSettings().PrintStyleNo, 99);
 
-        const LotKey b{7, QStringLiteral("東町"), QStringLiteral("B"), 1, 0};
-        for (const char *file : {"SI_10.MDB", "SI_04.MDB"})
-            EXPECT_FALSE(FieldOf(path(file), QStringLiteral("主テーブル"), b, QStringLiteral("市区町村")).isValid())
-                << file;
-        EXPECT_FALSE(FieldOf(RegisterDbPath(7), QStringLiteral("主テーブル"), b, QStringLiteral("市区町村")).isValid());
-        EXPECT_EQ(RowCount(path("SI_10.MDB"), QStringLiteral("主テーブル")), 2);
-        EXPECT_EQ(RowCount(RegisterDbPath(7), QStringLiteral("主テーブル")), 2);
+        for (const char *lot : {"B", "C"}) {
+            const LotKey k{7, QStringLiteral("東町"), QString::fromUtf8(lot), 1, 0};
+            for (const char *file : {"SI_10.MDB", "SI_04.MDB"})
+                EXPECT_FALSE(FieldOf(path(file), QStringLiteral("主テーブル"), k, QStringLiteral("市区町村")).isValid())
+                    << file << " " << lot;
+            EXPECT_FALSE(FieldOf(RegisterDbPath(7), QStringLiteral("主テーブル"), k, QStringLiteral("市区町村")).isValid())
+                << lot;
+        }
+        EXPECT_EQ(RowCount(path("SI_10.MDB"), QStringLiteral("主テーブル")), 1);
+        EXPECT_EQ(RowCount(RegisterDbPath(7), QStringLiteral("主テーブル")), 1);
         WithOpenDatabase(path("SI_01.MDB"), [&](Database &db) {
             Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 氏名 FROM 主テーブル"), RecordsetType::Snapshot);
-            EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("三"));
+            EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("一"));
         });
-        ASSERT_EQ(skippedSteps().size(), 1u);
-        EXPECT_TRUE(skippedSteps()[0].step.contains(QStringLiteral("2行目 B")));
     }
 }
 

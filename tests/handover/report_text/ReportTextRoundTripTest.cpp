@@ -24,7 +24,7 @@
 namespace doza {
 namespace report_text_round_trip_test {
 
-// The lots of the synthetic file: two good ones around one whose key is no number.
+// The lots of the synthetic file: two good ones, then one whose key is no number.
 const LotKey kFirst{7, U("東町"), U("10"), 2, 3};
 const LotKey kSecond{7, U("東町"), U("20"), 0, 0};
 
@@ -136,11 +136,11 @@ protected:
         fill(0);
         SetKey(rec, U("007"), kFirst);
         ASSERT_EQ(rec.FileWrite(true), 0);
-        fill(1);
-        SetKey(rec, U("x"), kFirst); // no number: the lot cannot be keyed
-        ASSERT_EQ(rec.FileWrite(true), 0);
         fill(2);
         SetKey(rec, U("007"), kSecond);
+        ASSERT_EQ(rec.FileWrite(true), 0);
+        fill(1);
+        SetKey(rec, U("x"), kFirst); // no number: the lot cannot be keyed
         ASSERT_EQ(rec.FileWrite(true), 0);
         ASSERT_TRUE(rec.FileCloseText());
     }
@@ -201,15 +201,15 @@ TEST_F(ReportTextRoundTripTest, ExportOfAnImportedFileGivesTheSameBytesAgain) {
 
     openEmptyWorkFile(1);
     const ImportRunResult first = importFile(f0);
-    // The lot that cannot be keyed is counted and the lots after it are stored.
+    // The lot that cannot be keyed ends the run in the error box, after the lots before it were stored.
     EXPECT_EQ(first.stored, 2);
     EXPECT_EQ(first.failed, 1);
-    EXPECT_NE(std::find_if(prompts.begin(), prompts.end(),
-                           [](const QString &p) { return p.startsWith(U("このﾒｯｾｰｼﾞの内容を")); }),
-              prompts.end());
-    EXPECT_NE(std::find(prompts.begin(), prompts.end(),
-                        U("取込が完了しました。\r\n\r\n1 件の標準宅地は取込めませんでした。\r\n一覧の2行目 102－3")),
-              prompts.end());
+    ASSERT_FALSE(prompts.empty());
+    EXPECT_TRUE(prompts.back().startsWith(U("このﾒｯｾｰｼﾞの内容を"))) << prompts.back().toStdString();
+    EXPECT_TRUE(prompts.back().contains(U("[一覧の3行目 102－3]"))) << prompts.back().toStdString();
+    EXPECT_EQ(std::count_if(prompts.begin(), prompts.end(),
+                            [](const QString &p) { return p.startsWith(U("取込が完了しました。")); }),
+              0);
     exportTo(f1);
 
     openEmptyWorkFile(2);

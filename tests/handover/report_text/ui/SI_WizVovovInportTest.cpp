@@ -61,9 +61,9 @@ protected:
             out += recordLine(no);
         return out;
     }
-    QByteArray recordLine(const QString &no) {
+    QByteArray recordLine(const QString &no, const QString &city = QStringLiteral("7")) {
         rec.ClearData();
-        SetKey(rec, QStringLiteral("7"), QStringLiteral("東町"), no, QStringLiteral("1"), 0);
+        SetKey(rec, city, QStringLiteral("東町"), no, QStringLiteral("1"), 0);
         rec.SetCOLDATA(QStringLiteral("所有者名"), QStringLiteral("所有") + no);
         EXPECT_TRUE(rec.FileWriteOpenText(path("line.txt"), true));
         EXPECT_EQ(rec.FileWrite(true), 0);
@@ -222,6 +222,32 @@ TEST_F(SI_WizVovovInportTest, ReadsTheFileAndStoresTheTickedRows) {
     // The title page now holds the last lot's appraiser, who has no number.
     SI_WizVovovInport *again = open(true);
     EXPECT_EQ(again->ImportStartFolder(), path("in"));
+}
+
+// A lot that cannot be stored ends the run: the error box names it, the lots before it stay, the later ones are
+// not stored and no completion is shown; the status line is cleared.
+TEST_F(SI_WizVovovInportTest, AFailingLotEndsTheRunWithTheErrorBox) {
+    const QByteArray file = fileOf({QStringLiteral("A")}).replace("\"SI2024\"|1|", "\"SI2024\"|3|") +
+                            recordLine(QStringLiteral("B"), QString()) + recordLine(QStringLiteral("C"));
+    writeFile("in/bad_lot.txt", file);
+    SI_WizVovovInport *s = open();
+    show(*s, path("in/bad_lot.txt"));
+    ASSERT_EQ(lotColumn(*s), (QStringList{"A", "B", "C"}));
+    s->tool(QStringLiteral("ID_全ON"))->trigger();
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("処理を行っても良いですか？\r\n"));
+    boxes.answer(vbOK, QStringLiteral("[一覧の2行目 B1]"));
+    s->Command1[2]->click();
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls().back().title, QStringLiteral("エラー"));
+    EXPECT_EQ(RowCount(RegisterDbPath(7), QStringLiteral("主テーブル")), 1);
+    EXPECT_EQ(FieldOf(RegisterDbPath(7), QStringLiteral("主テーブル"),
+                      LotKey{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0}, QStringLiteral("所有者名"))
+                  .toString(),
+              QStringLiteral("所有A"));
+    EXPECT_EQ(s->ImText2_1->text(), QString());
+    EXPECT_EQ(s->grid.MaxRows(), 3);
 }
 
 // What a file that is not as written gives: the message, the rows read before the fault, and the header items.
