@@ -111,15 +111,21 @@ private:
     }
 
     // One point's block: name, number, price, the three corrections, the adjusted price, the time text, six
-    // individual and twelve area factors. A point's values count only when its price is there.
-    void point(const QString &p, int first, int kind, bool writeAbsent) {
+    // individual and twelve area factors. A point's values count only when its price is there. The benchmark
+    // point's name and number are written also without a point, and its number parts come as texts, empty when
+    // 0, so that 0 and 3 give "003".
+    void point(const QString &p, int first, int kind, bool benchmark) {
         const bool present = row.num(p + QStringLiteral("価格１")) != 0;
         const auto v = [&](const char16_t *field) { return present ? row.num(p + QString::fromUtf16(field)) : 0.0; };
-        if (present || writeAbsent) {
+        const auto numberPart = [&](const char16_t *field, const QString &format) {
+            const double n = v(field);
+            return benchmark && n == 0 ? QString() : VbFormat(n, format);
+        };
+        if (present || benchmark) {
             text(first, present ? row.str(p + QStringLiteral("番号")) : QString());
-            text(first + 1,
-                 present ? VbFormat(v(u"番号１"), QStringLiteral("0")) + VbFormat(v(u"番号２"), QStringLiteral("000"))
-                         : QStringLiteral("0000"));
+            text(first + 1, present ? numberPart(u"番号１", QStringLiteral("0")) +
+                                          numberPart(u"番号２", QStringLiteral("000"))
+                                    : QStringLiteral("0000"));
         }
         number(first + 2, v(u"価格１"), 0);
         number(first + 3, v(u"時点"), 1);

@@ -153,7 +153,7 @@ TEST_F(TokyoFillPointComparisonTest, BenchmarkOnlyAndTheFirstSixFactors) {
     EXPECT_EQ(text(117), kTokyoNoFactorText);
     EXPECT_EQ(text(135), "00");
     EXPECT_EQ(text(141), U("中央"));
-    EXPECT_EQ(text(142), "0003");
+    EXPECT_EQ(text(142), "003");
     EXPECT_EQ(number(143), 800000);
     EXPECT_EQ(text(138), "07");
     EXPECT_EQ(number(179), 0);
@@ -191,6 +191,24 @@ TEST_F(TokyoFillPointComparisonTest, NothingWithoutTheLotOrItsFactorFile) {
         EXPECT_EQ(text(col), U("未")) << col;
     EXPECT_EQ(number(111), 99);
     EXPECT_EQ(number(175), 99);
+}
+
+// The benchmark point's number parts come as texts, empty when 0; the official point's as stored.
+TEST_F(TokyoFillPointComparisonTest, PointNumbersOfBothPoints) {
+    const struct {
+        double no1, no2;
+        const char *official, *benchmark;
+    } cases[] = {{0, 3, "0003", "003"}, {5, 0, "5000", "5"}, {5, 1, "5001", "5001"}, {0, 0, "0000", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.benchmark);
+        put("SI_08.MDB", CreateDb_SI_08, tokyoLot(),
+            {{"公番号１", c.no1}, {"公番号２", c.no2}, {"公価格１", 1000}, {"基番号１", c.no1}, {"基番号２", c.no2},
+             {"基価格１", 1000}});
+        mark(109, 194);
+        run();
+        EXPECT_EQ(text(110), U(c.official));
+        EXPECT_EQ(text(142), U(c.benchmark));
+    }
 }
 
 TEST_F(TokyoFillPointComparisonTest, LotWithoutFactorRowsOrPoints) {
