@@ -2,6 +2,7 @@
 // order, the ticked ones saved through the kind's card session, then the fixes of the case database, the
 // drawings of the ticked cases and the PDF folder of a case archive.
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -109,10 +110,11 @@ void restoreDrawings(const CaseKindRestore &kind, MasterRestore &screen) {
             keys.push_back({g.GetText(2, r), Val(g.GetText(3, r))});
     if (keys.empty())
         return;
-    if (!UnpackDrawingVolumes(screen.owner, screen.sourceFolder, DrawingStagingFolder(), U(kind.drawingKind), false))
+    if (!UnpackDrawingVolumes(screen.owner, screen.sourceFolder, DrawingStagingFolder(), U(kind.drawingKind)))
         return;
+    // The folder screen trims each item of the drawing text; the ZIP screen takes them as they stand.
     DrawingText text;
-    if (!ReadStagedDrawings(DrawingSetKind::Cases, QString(), text))
+    if (!ReadStagedDrawings(DrawingSetKind::Cases, QString(), text, screen.zip))
         return;
     std::vector<bool> marked(text.records.size(), false);
     bool any = false;
@@ -130,7 +132,8 @@ void restoreDrawings(const CaseKindRestore &kind, MasterRestore &screen) {
         if (screen.showMeter)
             screen.showMeter(value, maximum < 0 ? value : maximum);
     };
-    RestoreMarkedDrawings(DrawingSetKind::Cases, marked, progress, [&](int record) {
+    progress.setMeter(0, int(std::count(marked.begin(), marked.end(), true)));
+    RestoreDrawingRecords(DrawingSetKind::Cases, text, marked, progress, [&](int record) {
         const QStringList &v = text.records[size_t(record - 1)];
         for (int r = 1; r <= g.MaxRows(); ++r)
             if (RowTicked(g, r) && sameKey(v, {g.GetText(2, r), Val(g.GetText(3, r))}))
@@ -239,7 +242,7 @@ int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen) {
     }
     const bool fixTradeDates = kind.transaction && QString::compare(tag, U("H23"), Qt::CaseSensitive) < 0;
     const int ticked = TickedRowCount(g);
-    int restored = 0, done = 0;
+    int restored = 0;
     {
         SessionForRun hooks(session, files.hasAllocation);
         CardBatchRun keepOpen;
@@ -260,7 +263,7 @@ int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen) {
                 continue;
             const CaseKey key{g.GetText(2, r), Val(g.GetText(3, r))};
             screen.progress(U("ただ今、「") + key.kanri1 + u'-' + QString::number(key.kanri2, 'g', 15) + U("」復元中・・・"),
-                            done, ticked);
+                            restored, ticked);
             session.current = key;
             session.mdbPath = db;
             CaseSaveResult result = CaseSaveResult::NoFile;
@@ -281,7 +284,7 @@ int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen) {
                 }
             }
             restored += result == CaseSaveResult::Saved ? 1 : 0;
-            screen.progress(QString(), ++done, ticked);
+            screen.progress(QString(), restored, ticked);
         }
         if (files.hasAllocation)
             transactionAllocationSheet().ClearData();

@@ -1,7 +1,7 @@
 // The restore runs of the restore screens: comparison tables, factor-item sets and points through their
-// masters' text readers and stores, the area-factor entries of transaction cases into SI_HOSEI.MDB. Each run
-// reads its whole file once before it changes anything, so a refused tag or a damaged file leaves every
-// database as it was.
+// masters' text readers and stores, the area-factor entries of transaction cases into SI_HOSEI.MDB. The master
+// runs read their whole file once before they change anything, so a refused tag or a damaged file leaves every
+// database as it was; the area-factor run stores case by case, so the cases before a failure stay stored.
 #include "backup/restore/MasterRestore.h"
 
 #include <vector>
@@ -26,6 +26,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/BulkAreaFactor.h"
+#include "reports/arealists/BulkAreaFactorFiles.h"
+#include "lots/LotKey.h"
 #include "shell/AppContext.h"
 #include "storage/LotDbFixes.h"
 #include "platform/text/TextLiterals.h"
@@ -33,6 +35,12 @@
 namespace doza {
 
 namespace {
+
+constexpr long kErrPastEnd = 62;
+
+QString pastEndText() {
+    return U("ファイルの終わりを越えて読み込もうとしました。");
+}
 
 QString restoringText(const QString &name) {
     return U("ただ今、「") + name + U("」復元中・・・");
@@ -114,7 +122,7 @@ int MasterRestore::REST_START() {
         progress(QString(), 0, ticked);
         return 0;
     }
-    progress(QString(), ticked, ticked);
+    // The meter keeps what the run last showed: the records restored, or the drawings written after them.
     QString done = U("終了しました！");
     if (!pdfFolder.isEmpty())
         done += U("\n\nPDFファイルは[") + pdfFolder + U("]に復元しました！");
@@ -137,7 +145,7 @@ int MasterRestore::restoreTables(int kind, const QString &path) {
     if (!file.ReadOpenText(path))
         return -1;
     GridModel &g = grid();
-    int restored = 0, done = 0;
+    int restored = 0;
     const int ticked = TickedRowCount(g);
     HijunTableKey &key = pickList().hjnKey;
     try {
@@ -153,7 +161,7 @@ int MasterRestore::restoreTables(int kind, const QString &path) {
                 progress(restoringText(QStringList{key.gszHjnYoutoKuiki, key.gszHjnHijunName, key.gszHjnJoken,
                                                    key.gszHjnKomokuName}
                                            .join(u'-')),
-                         done, ticked);
+                         restored, ticked);
                 pickList().gszMdbPath = ComparisonTablePath();
                 nextAnswer();
                 SaveDb_HJN(table);
@@ -164,13 +172,12 @@ int MasterRestore::restoreTables(int kind, const QString &path) {
                 ReadTxt_YOU(file, header.version, set);
                 if (!RowTicked(g, r))
                     continue;
-                progress(restoringText(set.youtoKuiki + u'-' + set.shoshikiName), done, ticked);
+                progress(restoringText(set.youtoKuiki + u'-' + set.shoshikiName), restored, ticked);
                 set.mdbPath = YouinDbPath(set.Kind());
                 nextAnswer();
                 restored += SaveDb_YOU(set) == YouinSaveResult::Saved ? 1 : 0;
             }
-            SetRowTick(g, r, false);
-            progress(QString(), ++done, ticked);
+            progress(QString(), restored, ticked);
         }
     } catch (const TableTextError &e) {
         MsgBox(e.message, vbExclamation);
@@ -221,7 +228,7 @@ int MasterRestore::restorePoints(const QString &path) {
             }
         }
     }
-    int restored = 0, done = 0;
+    int restored = 0;
     const int ticked = TickedRowCount(g);
     for (int r = 1; r <= g.MaxRows(); ++r) {
         PointCard card;
@@ -230,12 +237,11 @@ int MasterRestore::restorePoints(const QString &path) {
             break;
         if (!RowTicked(g, r))
             continue;
-        progress(restoringText(PointNumberText(card.current)), done, ticked);
+        progress(restoringText(PointNumberText(card.current)), restored, ticked);
         card.mdbPath = PointDbPath(kind);
         nextAnswer();
         restored += KJN_SaveCard(card, kind) ? 1 : 0;
-        SetRowTick(g, r, false);
-        progress(QString(), ++done, ticked);
+        progress(QString(), restored, ticked);
     }
     file.CloseText();
     companion.CloseText();
@@ -261,57 +267,56 @@ int MasterRestore::REST_START2() {
     progress(QString(), 0, ticked);
     SortRestoreGrid(g, gridIndex, U("読込順"));
 
-    // Every entry of the text first: a file that ends inside an entry changes nothing.
-    std::vector<AreaFactorRow> entries;
-    {
-        const QString path = ResolvePath(AddBackslash(sourceFolder) + U("SI_HOSEI05.TXT"));
-        ClsTextFile file;
-        if (!file.ReadOpenText(path)) {
-            MsgBox(RestoreMissingMessage(*master, fileFormat, areaCaseKind), vbExclamation);
-            return 0;
-        }
-        QString item;
-        file.FileReadItem(item);
-        while (file.FileReadItem(item)) {
-            QString values[6];
-            for (QString &v : values)
-                if (!file.FileReadItem(v)) {
-                    MsgBox(path + U(" は記録の途中で終わっています。\n復元を中止しました。"), vbExclamation);
-                    return 0;
-                }
-            entries.push_back({item, values[0], Val(values[1]), Val(values[2]), values[3], values[4], values[5]});
-        }
-    }
-    int restored = 0;
-    try {
-        LotTransaction scope;
-        Database *db = OpenAreaFactorStore(scope);
-        if (!db)
-            return 0;
-        Recordset &rs = scope.Table(db, U("主テーブル"));
-        rs.SetIndex(QStringLiteral("IDX1"));
-        for (int r = 1; r <= g.MaxRows(); ++r) {
-            if (!RowTicked(g, r))
-                continue;
-            SetRowTick(g, r, false);
-            ++restored;
-            const QString kanri = g.GetText(4, r);
-            const double no1 = Val(g.GetText(6, r));
-            for (const AreaFactorRow &e : entries)
-                if (e.kanri == kanri && e.no1 == no1)
-                    PutAreaFactorRow(rs, e);
-            progress(QString(), restored, ticked);
-        }
-        if (!scope.Commit())
-            return 0;
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
+    const QString path = ResolvePath(AddBackslash(sourceFolder) + U("SI_HOSEI05.TXT"));
+    AreaFactorText text;
+    if (!ReadAreaFactorText(path, text)) {
+        MsgBox(RestoreMissingMessage(*master, fileFormat, areaCaseKind), vbExclamation);
         return 0;
+    }
+    // Each case is stored as one unit: a case that fails is rolled back and keeps its tick, the cases before it
+    // stay stored.
+    const QString hoseiPath = LotFilePath(U("SI_HOSEI.MDB"));
+    int restored = 0;
+    bool stopped = false;
+    for (int r = 1; r <= g.MaxRows() && !stopped; ++r) {
+        if (!RowTicked(g, r))
+            continue;
+        const QString kanri = g.GetText(4, r);
+        const double no1 = Val(g.GetText(6, r));
+        if (text.CutShort(kanri, no1))
+            break;
+        SetRowTick(g, r, false);
+        try {
+            LotTransaction scope;
+            Database *db = OpenAreaFactorStore(scope);
+            if (db) {
+                Recordset &rs = scope.Table(db, U("主テーブル"));
+                rs.SetIndex(QStringLiteral("IDX1"));
+                for (const AreaFactorRow &e : text.rows)
+                    if (e.kanri == kanri && e.no1 == no1)
+                        PutAreaFactorRow(rs, e);
+            }
+            stopped = !db || !scope.Commit();
+        } catch (const DbError &e) {
+            ShowErrorBox(e, hoseiPath);
+            stopped = true;
+        }
+        if (stopped) {
+            SetRowTick(g, r, true);
+            break;
+        }
+        ++restored;
+        progress(QString(), restored, ticked);
+    }
+    if (!stopped && text.cut) {
+        ShowErrorBox(kErrPastEnd, pastEndText(), path);
+        stopped = true;
     }
     ApplyOrder(order);
     if (showStatus)
         showStatus(QString());
-    MsgBox(VbFormat(restored, QStringLiteral("###0")) + U("件データを復元しました。"), vbInformation);
+    if (!stopped)
+        MsgBox(VbFormat(restored, QStringLiteral("###0")) + U("件データを復元しました。"), vbInformation);
     return restored;
 }
 

@@ -241,7 +241,7 @@ QString DrawingRestoreTextPath(DrawingSetKind kind) {
     return GetRestName(staging);
 }
 
-bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, DrawingText &text) {
+bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, DrawingText &text, bool keepBlanks) {
     const QString path = DrawingRestoreTextPath(kind);
     if (path.isEmpty() || !IsFilePath(path)) {
         MsgBox(kind == DrawingSetKind::Lots ? missingName + U("のファイルが存在しません！") : U("ファイルが存在しません！"),
@@ -250,7 +250,7 @@ bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, Drawing
     }
     const int values = kind == DrawingSetKind::Lots ? kLotDrawingValues : kCaseDrawingValues;
     for (;;) {
-        if (ReadDrawingText(path, values, text) && text.complete)
+        if (ReadDrawingText(path, values, text, keepBlanks) && text.complete)
             return true;
         const int error = text.complete ? 53 : 62;
         if (!DrawingRetryPrompt(error, error == 62 ? U("ファイルの終わりを越えて読み込もうとしました。") : path, true,

@@ -35,8 +35,9 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &caller
 QString DrawingRestoreTextPath(DrawingSetKind kind);
 
 // The records of the staged drawing text for the candidate grid; false after the message when there is no
-// text (missingName: the municipality name the lot message begins with) or it cannot be read.
-bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, DrawingText &text);
+// text (missingName: the municipality name the lot message begins with) or it cannot be read. keepBlanks: the
+// values as read, trailing blanks included.
+bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, DrawingText &text, bool keepBlanks = false);
 
 // Writes the records whose entry of `marked` is set (index r - 1 for grid row r) into the work file, with
 // their pictures. Everything is checked before anything changes; a failure puts back every record and file

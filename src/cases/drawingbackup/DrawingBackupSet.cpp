@@ -309,9 +309,29 @@ bool MoveDrawingStaging(const QString &from, const QString &to) {
     return all;
 }
 
+bool TrashDrawingStaging(const QString &folder) {
+    const QByteArray bytes = QFile::encodeName(QDir::cleanPath(folder));
+    struct stat st;
+    if (::lstat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return ClearDrawingStaging(folder);
+    if (QDir(QFile::decodeName(bytes)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return true;
+    // The folder goes to the trash whole, in one move, and an empty one of the same mode takes its place.
+    TrashBatch trash;
+    if (trash.ready() && trash.moveToTrash(QFile::decodeName(bytes))) {
+        NoteEntryChanged(QFile::decodeName(bytes));
+        if (::mkdir(bytes.constData(), st.st_mode & 07777) != 0 && errno != EEXIST)
+            return false;
+        ::chmod(bytes.constData(), st.st_mode & 07777);
+        NoteEntryChanged(QFile::decodeName(bytes));
+        return true;
+    }
+    return ClearDrawingStaging(folder);
+}
+
 bool PrepareDrawingStaging() {
     const QString staging = DrawingStagingFolder();
-    const bool ready = FolderExists(staging) ? ClearDrawingStaging(staging) : MakeFolderTree(staging);
+    const bool ready = FolderExists(staging) ? TrashDrawingStaging(staging) : MakeFolderTree(staging);
     if (!ready)
         MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
     return ready;

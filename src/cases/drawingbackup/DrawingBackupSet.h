@@ -31,7 +31,10 @@ bool ClearDrawingStaging(const QString &folder);
 // whole where it can, an empty one of the same mode taking its place; else entry by entry.
 bool MoveDrawingStaging(const QString &from, const QString &to);
 
-// Makes the staging folder ready: an existing one is emptied, a missing one made. False
+// Empties a staging folder into the desktop trash (removed for good where the trash cannot take it); true when
+// nothing is left.
+bool TrashDrawingStaging(const QString &folder);
+// Makes the staging folder ready: an existing one is emptied into the trash, a missing one made. False
 // after "作業フォルダ(\tmp)が作成できないので作業を続行できません。" when it cannot be.
 bool PrepareDrawingStaging();
 

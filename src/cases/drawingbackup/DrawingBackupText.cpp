@@ -43,7 +43,7 @@ QString DrawingTextLine(const Recordset &rs, const std::vector<DrawingTextField>
     return line + QStringLiteral("\r\n");
 }
 
-bool ReadDrawingText(const QString &path, int valuesPerRecord, DrawingText &text) {
+bool ReadDrawingText(const QString &path, int valuesPerRecord, DrawingText &text, bool keepBlanks) {
     text = DrawingText();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -59,7 +59,7 @@ bool ReadDrawingText(const QString &path, int valuesPerRecord, DrawingText &text
                 text.complete = false;
                 return true;
             }
-            values << RTrimBlanks(*value);
+            values << (keepBlanks ? *value : RTrimBlanks(*value));
         }
         text.records.push_back(std::move(values));
     }

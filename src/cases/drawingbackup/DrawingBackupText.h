@@ -28,13 +28,13 @@ QString DrawingTextHeader(int recordCount);
 QString DrawingTextLine(const Recordset &rs, const std::vector<DrawingTextField> &fields);
 
 // A drawing text as read: the count of its header and the records, each value with its trailing blanks
-// removed. `complete` is false when the file ends before the header's count of records.
+// removed unless keepBlanks is set. `complete` is false when the file ends before the header's count of records.
 struct DrawingText {
     int declared = 0;
     std::vector<QStringList> records;
     bool complete = true;
 };
 // False when the file cannot be read.
-bool ReadDrawingText(const QString &path, int valuesPerRecord, DrawingText &text);
+bool ReadDrawingText(const QString &path, int valuesPerRecord, DrawingText &text, bool keepBlanks = false);
 
 } // namespace doza

@@ -122,12 +122,12 @@ bool UnpackDrawingSet(QWidget * /*owner*/, const DrawingUnpackRequest &request) 
 }
 
 bool UnpackDrawingVolumes(QWidget *owner, const QString &backupFolder, const QString &stagingFolder,
-                          const QString &kindText, bool askEveryVolume) {
+                          const QString &kindText) {
     DrawingUnpackRequest request;
     request.backupFolder = backupFolder;
     request.stagingFolder = stagingFolder;
     request.setNames = {CaseDrawingSetName(kindText), QString::fromUtf16(kGenericCaseDrawingSetName)};
-    request.askEveryVolume = askEveryVolume;
+    request.askForVolumes = false;
     // The restore screens' retry prompt names the error's description, and only error 71 as a missing disc.
     request.longRetryForm = true;
     return UnpackDrawingSet(owner, request);

@@ -11,11 +11,11 @@ namespace doza {
 
 // Unpacks the case drawing set of the kind text ("取引(宅地・見込地)" …; the generic set "Qv_SI_MAP_Bk" when
 // the folder has no list file of the kind's set, or for any other text) from the backup folder into the
-// staging folder. askEveryVolume: ask for the medium of every volume, otherwise from volume 2 on. False
-// when it stopped (its message shown; a missing backup folder stops silently); true once the extraction
-// was tried.
+// staging folder. The volumes are copied without a question; one that is missing goes to the retry prompt.
+// False when it stopped (its message shown; a missing backup folder stops silently); true once the
+// extraction was tried.
 bool UnpackDrawingVolumes(QWidget *owner, const QString &backupFolder, const QString &stagingFolder,
-                          const QString &kindText, bool askEveryVolume);
+                          const QString &kindText);
 
 // How a drawing screen unpacks: the set names tried in order, when to ask for the media, and the messages.
 struct DrawingUnpackRequest {

@@ -266,6 +266,26 @@ void putStandardizationPage(const ClsPubFmt2027 &record, T01CaseRows &rows) {
     }
 }
 
+// 総額・税額 (1/50) and 総額・税込 (1/51) as the file gives them. A 0 is filled only from the figures the file
+// gives, so that 総額 + 税額 = 税込 holds: the tax from the amount with tax, or the amount with tax from the tax;
+// with neither given (the program's own attribute files leave both out) the tax follows 総額 at the applied
+// rate, as on the card.
+void putTotalTaxPair(std::map<std::pair<int, int>, double> &v) {
+    const double total = v[{1, 17}];
+    double &tax = v[{1, 50}];
+    double &withTax = v[{1, 51}];
+    if (tax == 0 && withTax == 0) {
+        tax = TruncatedTax(v[{1, 57}], total);
+        withTax = total + tax;
+    } else if (tax == 0) {
+        // An amount with tax below the total gives no tax that would agree: the file's 0 stays.
+        if (total != 0 && withTax >= total)
+            tax = withTax - total;
+    } else if (withTax == 0) {
+        withTax = total + tax;
+    }
+}
+
 } // namespace
 
 void FillT01ValueRows(const ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows) {
@@ -285,12 +305,7 @@ void FillT01ValueRows(const ClsPubFmt2027 &record, const T01ImportOptions &optio
     }
     putStandardizationPage(record, rows);
     putRows(record, rows, kValueRowsAfter, v);
-    // A file may leave the total's tax empty (the program's own attribute files do): it follows the total as it
-    // does on the card.
-    if (v[{1, 50}] == 0)
-        v[{1, 50}] = TruncatedTax(v[{1, 57}], v[{1, 17}]);
-    if (v[{1, 51}] == 0)
-        v[{1, 51}] = v[{1, 17}] + v[{1, 50}];
+    putTotalTaxPair(v);
     // Coordinates of 0 are not known: a stored position stays.
     const double latitude = Number(record, u"[位置情報（世界測地系）][緯度]");
     if (latitude != 0)

@@ -28,28 +28,11 @@ QString HoseiPath() {
     return LotFilePath(QStringLiteral("SI_HOSEI.MDB"));
 }
 
-// The rows of a backup file after its tag, seven items each.
 std::vector<AreaFactorRow> ReadBackupRows(const QString &path) {
-    std::vector<AreaFactorRow> rows;
-    ClsTextFile file;
-    if (!FileExists(path) || !file.ReadOpenText(path))
-        return rows;
-    QString item;
-    if (!file.FileReadItem(item)) {
-        file.CloseText();
-        return rows;
-    }
-    for (;;) {
-        QString items[7];
-        int got = 0;
-        while (got < 7 && file.FileReadItem(items[got]))
-            ++got;
-        if (got < 7)
-            break;
-        rows.push_back({items[0], items[1], Nz_Num(items[2]), Nz_Num(items[3]), items[4], items[5], items[6]});
-    }
-    file.CloseText();
-    return rows;
+    AreaFactorText text;
+    if (FileExists(path))
+        ReadAreaFactorText(path, text);
+    return text.rows;
 }
 
 struct FactorName {
@@ -161,6 +144,38 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
     file.CloseText();
     scope.Commit();
     return AreaFactorBackupResult::Written;
+}
+
+bool ReadAreaFactorText(const QString &path, AreaFactorText &text) {
+    text = AreaFactorText();
+    ClsTextFile file;
+    if (!file.ReadOpenText(path))
+        return false;
+    QString item;
+    if (file.FileReadItem(item)) {
+        for (;;) {
+            QString items[7];
+            int got = 0;
+            while (got < 7 && file.FileReadItem(items[got]))
+                ++got;
+            if (got < 7) {
+                text.cut = got > 0;
+                // The cut row names its case once 番号１ is read; before that it may belong to the last one.
+                if (got >= 3)
+                    text.cutCase = {{items[1], Nz_Num(items[2])}};
+                else if (text.cut && !text.rows.empty())
+                    text.cutCase = {{text.rows.back().kanri, text.rows.back().no1}};
+                break;
+            }
+            text.rows.push_back({items[0], items[1], Nz_Num(items[2]), Nz_Num(items[3]), items[4], items[5], items[6]});
+        }
+    }
+    file.CloseText();
+    return true;
+}
+
+bool AreaFactorText::CutShort(const QString &kanri, double no1) const {
+    return cutCase && cutCase->first == kanri && cutCase->second == no1;
 }
 
 std::vector<AreaFactorCandidate> ReadAreaFactorBackup(const QString &path) {

@@ -4,7 +4,11 @@
 // backup and restore dialogs call these; they pick the file, pack or unpack it and show the lists.
 #include <QString>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
+
+#include "reports/arealists/BulkAreaFactor.h"
 
 namespace doza {
 
@@ -22,6 +26,18 @@ enum class AreaFactorBackupResult { Written, NoneTicked, NoData, Failed };
 // when nothing is written.
 AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QString &folder,
                                              const AreaFactorProgress &progress = {});
+
+// The rows of a backup file after its tag, seven items each, up to the end or to a row the file cuts short.
+struct AreaFactorText {
+    std::vector<AreaFactorRow> rows;
+    bool cut = false; // the file ends inside a row
+    // The case whose rows may run on into the cut row: the one it names, or the last whole row's when the
+    // file ends before its 番号１.
+    std::optional<std::pair<QString, double>> cutCase;
+    bool CutShort(const QString &kanri, double no1) const;
+};
+// False when the file cannot be opened.
+bool ReadAreaFactorText(const QString &path, AreaFactorText &text);
 
 // A case of a backup file, as the restore lists it.
 struct AreaFactorCandidate {

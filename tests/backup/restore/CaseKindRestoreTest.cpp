@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include "backup/copy/ui/SI_TXT_COPY.h"
@@ -41,6 +42,7 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
+#include "support/LzhFixture.h"
 #include "shell/AppContext.h"
 #include "shell/MasterCopySource.h"
 #include "shell/OverwriteQuestion.h"
@@ -278,12 +280,13 @@ TEST_F(CaseKindRestoreTest, SortedTicksAndOverwriteAnswers) {
         std::vector<int> answers;
         std::vector<QString> places; // C-1, A-2, B-3, A-1 afterwards
         int questions;
+        int meter; // the cases stored
     };
     const Case cases[] = {
         // いいえ for C-1, はい for A-2, B-3 added, いいえ for A-1.
-        {{1, 0, 1}, {U("旧1"), U("新2"), U("新3"), U("旧4")}, 3},
+        {{1, 0, 1}, {U("旧1"), U("新2"), U("新3"), U("旧4")}, 3, 2},
         // すべて上書き at the first: no more questions.
-        {{2}, {U("新1"), U("新2"), U("新3"), U("新4")}, 1},
+        {{2}, {U("新1"), U("新2"), U("新3"), U("新4")}, 1, 4},
     };
     for (const Case &c : cases) {
         store({U("C"), 1}, U("旧1"));
@@ -299,6 +302,7 @@ TEST_F(CaseKindRestoreTest, SortedTicksAndOverwriteAnswers) {
             EXPECT_EQ(storedPlace(keys[i]), c.places[size_t(i)]) << i;
         EXPECT_EQ(keysShown(g), (QStringList{U("A-1"), U("A-2"), U("B-3"), U("C-1")}));
         EXPECT_EQ(TickedRowCount(g), 4);
+        EXPECT_EQ(form.CSMeter1->value(), c.meter);
     }
     // 中止 at the first: the other stored cases are kept without a question, a new one is added.
     QFile::remove(t01Db);
@@ -486,13 +490,20 @@ TEST_F(CaseKindRestoreTest, MissingAllocationFileIsToldAndCasesComeBack) {
 }
 
 // A case archive with card PDFs: they go beside the archive, into the folder named like it, and the final
-// message names that folder.
+// message names that folder. The ZIP screen takes the items of the drawing text as they stand: a picture name
+// that ends in a blank is stored and copied under that name.
 TEST_F(CaseKindRestoreTest, CardPdfsOfTheArchiveAreRestoredBesideIt) {
     gszCallerName() = QStringLiteral("SI_T01");
+    const QString kind = U("取引(宅地・見込地)");
+    const QString set = CaseDrawingSetName(kind);
     writeT01Set(QStringLiteral("src"), U("固定2024"), {{{U("A"), 1}, U("新")}});
+    const QByteArray text = ToCp932(U("\"固定2024\",1\r\n\"") + kind + U("\",\"A\",1,0,\"p.jpg \",\"\",\r\n"));
+    const QByteArray lzh = test::LzhFixtureArchive({{"SI_MAP.txt", text}, {"p.jpg ", "picture"}});
     ASSERT_TRUE(WriteZipArchive(path("fd/SI_T01.zip"),
                                 {{QStringLiteral("SI_T01.TXT"), path("src/SI_T01.TXT"), {}},
-                                 {QStringLiteral("PDF/A-1.PDF"), QString(), QByteArray("%PDF-1.4")}},
+                                 {QStringLiteral("PDF/A-1.PDF"), QString(), QByteArray("%PDF-1.4")},
+                                 {set + U(".LST"), QString(), ToCp932(DrawingListFileText(1))},
+                                 {set + U(".000"), QString(), lzh}},
                                 DbPassword2())
                     .ok());
     SI_TXT_REST_Zip form;
@@ -500,9 +511,14 @@ TEST_F(CaseKindRestoreTest, CardPdfsOfTheArchiveAreRestoredBesideIt) {
     form.FD_Path->setText(path("fd/SI_T01.zip"));
     display(form);
     form.CSCmdBtn1[0]->click();
+    form.Check1[0]->setChecked(true);
     start(form, {{vbOK, U("終了しました！\n\nPDFファイルは[") + path("fd/SI_T01")}});
     form.close();
     EXPECT_EQ(readFile(QStringLiteral("fd/SI_T01/A-1.PDF")), QByteArray("%PDF-1.4"));
+    const auto drawing = CaseDrawing_Read(JireiDB_Folder(3), kind, U("A"), 1);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->location, U("p.jpg "));
+    EXPECT_EQ(readFile(QStringLiteral("DATA/0001/p.jpg ")), QByteArray("picture"));
 }
 
 // 位置図も復元する on an archive whose drawing set holds no drawing text says so, and a PDF folder that cannot be

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -139,7 +140,9 @@ TEST_F(SI_TXT_RESTTest, FolderScreenListsAndRestoresTickedPoints) {
         SetRowTick(g, 1, true);
         SetRowTick(g, 3, true);
         start(form, U("終了しました！"));
-        EXPECT_EQ(TickedRowCount(g), 0);
+        // The ticks stay through the run; the meter shows the points restored.
+        EXPECT_EQ(TickedRowCount(g), 2);
+        EXPECT_EQ(form.CSMeter1->value(), 2);
         form.close();
     }
     EXPECT_EQ(column(koujiPath(), U("SELECT 番号２ FROM 主テーブル ORDER BY 番号２")), (QVariantList{1, 3}));
@@ -246,13 +249,19 @@ TEST_F(SI_TXT_RESTTest, OverwriteAnswersDecideWhatAnExistingTableBecomes) {
     restoreAll();
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(roundings(), (QStringList{U("1"), U("1")}));
+    // The ticks survive the run, so a second 開始 restores the same tables again; the meter counts the tables
+    // stored, not the rows passed.
+    EXPECT_EQ(TickedRowCount(form.grid()), 2);
+    EXPECT_EQ(form.CSMeter1->value(), 2);
 
     // The file's order: 街路条件 is asked first.
     writeTables(2);
     overwriteAnswers = {1, 0};
-    restoreAll();
+    start(form, U("終了しました！"));
     EXPECT_EQ(questions.size(), 2u);
     EXPECT_EQ(roundings(), (QStringList{U("1"), U("2")}));
+    EXPECT_EQ(TickedRowCount(form.grid()), 2);
+    EXPECT_EQ(form.CSMeter1->value(), 1);
 
     writeTables(3);
     questions.clear();
@@ -710,6 +719,76 @@ TEST_F(SI_TXT_RESTTest, AreaFactorEntriesRestoreIntoTheWorkFile) {
     boxes.answer(vbOK).answer(vbOK, U("賃貸事例 の復元するファイルが存在しません！"));
     form.CSCmdBtn1[2]->click();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Each case is stored as one unit. A case whose 内容 does not fit its field gets the standard error box and
+// keeps its tick; the case before it stays stored with its tick cleared, the one after it is not reached. A
+// text that ends inside a record restores the whole cases before it, then gives the standard error box; the
+// case the cut record may belong to is left, ticked.
+TEST_F(SI_TXT_RESTTest, AreaFactorRestoreKeepsTheCasesBeforeAFailure) {
+    const QString hosei = path("DATA/0001/SI_HOSEI.MDB");
+    const QString stored = U("SELECT 管理番号 & '/' & 内容 FROM 主テーブル ORDER BY 管理番号, 条件");
+    const QString head = U("\"固定2024\"\r\n"
+                           "\"取引\",\"A\",1,0,\"街路条件\",\"幅員\",\"1.1\"\r\n"
+                           "\"取引\",\"A\",1,0,\"環境条件\",\"ガス\",\"1.0\"\r\n");
+    const QString tooLong = QString(300, u'長');
+    struct Case {
+        const char *name;
+        QString text;
+        QStringList stored;
+        std::vector<bool> ticksAfter; // rows in file order
+        QString errorLine;
+    } cases[] = {
+        {"a 内容 longer than its field",
+         head + U("\"取引\",\"B\",2,0,\"街路条件\",\"幅員\",\"") + tooLong + U("\"\r\n") +
+             U("\"取引\",\"C\",3,0,\"街路条件\",\"幅員\",\"0.8\"\r\n"),
+         {U("A/1.1"), U("A/1.0")},
+         {false, true, true},
+         QString()},
+        {"a record cut after its 番号１",
+         head + U("\"取引\",\"B\",2,0,\"街路条件\",\"幅員\",\"0.9\"\r\n") + U("\"取引\",\"C\",3,0,\"街路条件\"\r\n"),
+         {U("A/1.1"), U("A/1.0"), U("B/0.9")},
+         {false, false},
+         U("ｴﾗｰ番号：62")},
+        {"a record cut before its 番号１ leaves the last case too",
+         head + U("\"取引\",\"B\",2,0,\"街路条件\",\"幅員\",\"0.9\"\r\n") + U("\"取引\",\"B\"\r\n"),
+         {U("A/1.1"), U("A/1.0")},
+         {false, true},
+         U("ｴﾗｰ番号：62")},
+    };
+    gszCallerName() = QStringLiteral("SI_OPT_008");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(hosei);
+        writeText(QStringLiteral("fd/SI_HOSEI05.TXT"), c.text);
+        SI_TXT_REST form;
+        {
+            MsgBoxResponder listing;
+            listing.answer(vbOK, U("より、データを表示しても良いですか？"));
+            // A listing of a cut text asks to retry; Cancel keeps the cases read.
+            if (!c.errorLine.isEmpty())
+                listing.answer(vbCancel, U("継続しますか？"));
+            form.Prepare(0);
+            form.restore().areaCaseKind = U("取引事例");
+            form.FD_Path->setText(path("fd"));
+            form.CSCmdBtn1[2]->click();
+        }
+        GridModel &g = form.grid();
+        ASSERT_EQ(g.MaxRows(), int(c.ticksAfter.size()));
+        form.CSCmdBtn1[0]->click();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("ﾍﾞｽﾄﾙｿﾌﾄｳｪｱ迄ご連絡ください。"));
+            form.CSCmdBtn1[3]->click();
+            EXPECT_TRUE(boxes.allAnswered());
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            EXPECT_EQ(boxes.calls()[0].title, U("エラー"));
+            EXPECT_TRUE(boxes.calls()[0].prompt.contains(c.errorLine)) << boxes.calls()[0].prompt.toStdString();
+        }
+        EXPECT_EQ(columnText(hosei, stored), c.stored);
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            EXPECT_EQ(RowTicked(g, r), c.ticksAfter[size_t(r - 1)]) << r;
+    }
 }
 
 // Mode 1 of the ZIP screen: the case archive's caption and name pattern; the check boxes come back as last

@@ -79,6 +79,23 @@ protected:
     }
 };
 
+// What the staging folder held before a backup goes to the desktop trash, not away for good.
+TEST_F(DrawingBackupTest, TheBackupSendsWhatTheStagingFolderHeldToTheTrash) {
+    const auto lots = threeLots();
+    addLots(lots);
+    put(work(U("北5-01.bmp")), "BM..");
+    put(AddBackslash(DrawingStagingFolder()) + U("earlier.txt"), "earlier");
+    auto caller = lotCaller(lots, {false, false, true});
+    {
+        BoxLog boxes;
+        backUpLots(*caller);
+        EXPECT_TRUE(boxes.any(U("1件のデータを複写しました。")));
+    }
+    EXPECT_TRUE(QFile::exists(backup(U("Qv_Si_Pic_Bk.000"))));
+    EXPECT_EQ(bytesOf(trashFolder() + U("/files/TMP/earlier.txt")), QByteArray("earlier"));
+    EXPECT_TRUE(QFile::exists(trashFolder() + U("/info/TMP.trashinfo")));
+}
+
 TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
     const auto lots = threeLots();
     addLots(lots);
@@ -792,14 +809,25 @@ TEST_F(DrawingBackupTest, TheMasterRestoreStagesTheKindsSetOrTheGenericOne) {
         writeSet(U("Qv_SI_MAP_Bk"), 3);
         put(staging + U("earlier.txt"), "earlier");
         BoxLog boxes;
-        ASSERT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        ASSERT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind));
         EXPECT_EQ(bytesOf(staging + U("Qv_SI_MAP_Bk.lzh")), whole);
         EXPECT_EQ(GetRestName(staging), staging + U("SI_MAP.txt"));
         EXPECT_EQ(bytesOf(staging + U("x.bmp")), QByteArray("BM.."));
         EXPECT_EQ(bytesOf(AddBackslash(DrawingSafetyFolder()) + U("earlier.txt")), QByteArray("earlier"));
         EXPECT_FALSE(QFile::exists(staging + U("earlier.txt")));
-        // The volumes lie together, yet the disc of each further volume is asked for.
-        EXPECT_EQ(boxes.prompts.filter(U("枚目のディスクをセット")).size(), 2);
+        // The volumes are copied without a question for a further disc.
+        EXPECT_TRUE(boxes.prompts.isEmpty()) << boxes.prompts.join(u'|').toStdString();
+    }
+    {
+        SCOPED_TRACE("a missing second volume goes to the retry prompt, Cancel stops");
+        writeSet(U("Qv_SI_MAP_Bk"), 3);
+        const QByteArray second = bytesOf(backup(U("Qv_SI_MAP_Bk.001")));
+        QFile::remove(backup(U("Qv_SI_MAP_Bk.001")));
+        BoxLog boxes;
+        boxes.cancelOn = U("継続しますか？");
+        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind));
+        EXPECT_EQ(boxes.prompts, QStringList{U("ディスクがセットされていません！ 継続しますか？")});
+        put(backup(U("Qv_SI_MAP_Bk.001")), second);
     }
     {
         SCOPED_TRACE("a list file of three lines goes to the retry prompt");
@@ -807,7 +835,7 @@ TEST_F(DrawingBackupTest, TheMasterRestoreStagesTheKindsSetOrTheGenericOne) {
         put(backup(U("Qv_SI_MAP_Bk.LST")), "a\r\nb\r\nc\r\n");
         BoxLog boxes;
         boxes.cancelOn = U("継続しますか？");
-        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind));
         ASSERT_EQ(boxes.prompts.size(), 1);
         // The restore screens' form of the prompt: the number without a blank, then the error's description.
         EXPECT_EQ(boxes.prompts[0], U("エラー番号62が発生しました。\r\n\r\nエラー内容：ファイルの終わりを越えて読み込もうとしました。"
@@ -820,7 +848,7 @@ TEST_F(DrawingBackupTest, TheMasterRestoreStagesTheKindsSetOrTheGenericOne) {
         QFile::rename(backup(U("Qv_SI_MAP_Bk.000")), backup(CaseDrawingSetName(kind) + U(".000")));
         put(backup(U("Qv_SI_MAP_Bk.LST")), "not a list");
         BoxLog boxes;
-        ASSERT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        ASSERT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind));
         EXPECT_EQ(bytesOf(staging + CaseDrawingSetName(kind) + U(".lzh")), whole);
         EXPECT_TRUE(boxes.prompts.isEmpty());
     }
@@ -828,7 +856,7 @@ TEST_F(DrawingBackupTest, TheMasterRestoreStagesTheKindsSetOrTheGenericOne) {
         SCOPED_TRACE("a count of 0 forms no archive");
         writeSet(U("Qv_SI_MAP_Bk"), 0);
         BoxLog boxes;
-        EXPECT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        EXPECT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind));
         EXPECT_EQ(GetRestName(staging), QString());
         EXPECT_TRUE(QDir(staging).isEmpty());
     }
@@ -844,7 +872,7 @@ TEST_F(DrawingBackupTest, TheMasterRestoreStagesTheKindsSetOrTheGenericOne) {
         QDir(backup()).removeRecursively();
         QDir().mkpath(backup());
         BoxLog boxes;
-        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, c.folder, DrawingStagingFolder(), kind, false));
+        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, c.folder, DrawingStagingFolder(), kind));
         EXPECT_EQ(boxes.prompts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
 }

@@ -73,7 +73,7 @@ protected:
     }
 
     // A public-format file of one case with the given prices, imported under Ｉ / no.
-    CaseKey importCase(double no, double land, double building, double totalTax) {
+    CaseKey importCase(double no, double land, double building, double totalTax, double withTax = 0) {
         QDir().mkpath(path("TMP"));
         ClsPubFmt2027 rec;
         EXPECT_TRUE(rec.InitClass(0, 3));
@@ -85,6 +85,8 @@ protected:
         rec.SetCOLDATA(U("[取引価格][適用消費税率]"), 10);
         if (totalTax != 0)
             rec.SetCOLDATA(U("[取引価格][総額・税額]"), totalTax);
+        if (withTax != 0)
+            rec.SetCOLDATA(U("[取引価格][総額・税込]"), withTax);
         EXPECT_EQ(rec.FileWrite_JireiH23(true), 0);
         rec.FileCloseText();
         writeFile("dl/13101KOTEI_2026.ptf", "archive");
@@ -176,6 +178,15 @@ TEST_F(TotalTaxRoadsTest, TheTotalsTaxFollowsTheTotalOnEveryRoad) {
          3000000, 33000000},
         {"import giving the total's tax", [&] { return importCase(2, 20000000, 10000000, 2999999); }, 30000000,
          2999999, 32999999},
+        // A 0 beside the other figure of the pair is filled so that 総額 + 税額 = 税込 holds.
+        {"import giving the amount with tax only, no tax in it",
+         [&] { return importCase(3, 10000000, 0, 0, 10000000); }, 10000000, 0, 10000000},
+        {"import giving the amount with tax only", [&] { return importCase(4, 20000000, 10000000, 0, 32400000); },
+         30000000, 2400000, 32400000},
+        {"import giving both", [&] { return importCase(5, 20000000, 10000000, 1500000, 31600000); }, 30000000,
+         1500000, 31600000},
+        {"import giving an amount with tax below the total",
+         [&] { return importCase(6, 20000000, 10000000, 0, 10000000); }, 30000000, 0, 10000000},
     };
     for (const Road &r : roads) {
         storeStartCase();
