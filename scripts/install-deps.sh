@@ -13,6 +13,7 @@ pkgs=(
   xvfb xauth unzip poppler-utils lhasa
   qt6-image-formats-plugins libsane-dev qt6-translations-l10n
   libmecab-dev mecab-ipadic-utf8
+  libcups2-dev cups-daemon dbus-daemon libx11-dev
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

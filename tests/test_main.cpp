@@ -106,6 +106,8 @@ int main(int argc, char **argv) {
     screens.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
     doza::test::UserFolders user(sandbox.path());
+    // No test reaches the user's session bus: a test that needs one starts its own.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(sandbox.filePath("no-session-bus")));
     // The program's application object, so that events reach handlers through the same guarded dispatch.
     // The map tests' browser starts here too (as root, without a display).
     doza::WebMapPage::PrepareProcess();

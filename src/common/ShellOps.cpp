@@ -1,5 +1,7 @@
 #include "common/ShellOps.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,35 @@ bool openUrl(const QUrl &url) {
     if (g_opener)
         return g_opener(url);
     return QDesktopServices::openUrl(url);
+}
+
+// The session bus the environment names, connected at the first call that finds one and kept from then on (a
+// live bus connection is never dropped: the bus library aborts on a private connection dropped open). A call
+// that found none, or a bus that has gone, tries again.
+QDBusConnection sessionBus() {
+    const QString name = QStringLiteral("doza-session");
+    QDBusConnection bus(name);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromBus(name);
+        // The bus library reads the address once per process: the environment is read here at every try.
+        const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+        bus = address.isEmpty() ? QDBusConnection::connectToBus(QDBusConnection::SessionBus, name)
+                                : QDBusConnection::connectToBus(address, name);
+    }
+    return bus;
+}
+
+// The desktop's file manager, asked on the session bus to show the item's properties window.
+bool askFileManagerForProperties(const QString &entry) {
+    QDBusConnection bus = sessionBus();
+    if (!bus.isConnected())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
+        QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItemProperties"));
+    call << QStringList{QUrl::fromLocalFile(entry).toString()} << QString();
+    // A file manager that is not running is started by the bus; one that does not answer in time counts as none.
+    return bus.call(call, QDBus::Block, 10000).type() == QDBusMessage::ReplyMessage;
 }
 
 int fromErrno(int e) {
@@ -547,7 +578,8 @@ int ShowFileProperties(QObject * /*owner*/, const QString &path) {
     if (path.isEmpty())
         return 0;
     const QString entry = withoutTrailingSep(resolved(path));
-    openUrl(QUrl::fromLocalFile(QFileInfo(entry).absolutePath()));
+    if (!askFileManagerForProperties(entry))
+        openUrl(QUrl::fromLocalFile(QFileInfo(entry).absolutePath()));
     return 0;
 }
 

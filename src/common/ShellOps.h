@@ -92,7 +92,8 @@ int ShellOpen(const QString &target, const QString &parameters = QString(), cons
 int ShellOpenFile(QObject *owner, const QString &file, int showCode = 5);
 // Shows the folder in the desktop's file manager.
 void ExploreFolder(QObject *owner, const QString &folder);
-// There is no portable properties window: the file manager shows the folder that holds the path. Always 0.
+// The desktop's file manager shows the item's properties window (its D-Bus interface on the session bus); where
+// no file manager answers, the folder that holds the path opens instead. Always 0.
 int ShowFileProperties(QObject *owner, const QString &path);
 // The user's desktop folder; empty when there is none.
 QString DesktopFolder();

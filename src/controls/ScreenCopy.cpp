@@ -80,6 +80,12 @@ int MakeDefaultPrinter(const QString &deviceName) {
         MsgBox(deviceName + QStringLiteral("プリンタが存在しません！"), vbCritical);
         return 0;
     }
+    // The printer the user's other programs print on too; where that choice cannot be written, the user hears
+    // of it and the report keeps the printer it had.
+    if (!SetUserDefaultPrinter(deviceName)) {
+        MsgBox(deviceName + QStringLiteral("を通常使うプリンタにできませんでした。"), vbExclamation);
+        return 0;
+    }
     printerSettings().gszOutPrinterName = deviceName;
     return -1;
 }

@@ -3,6 +3,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cups/cups.h>
 #include <optional>
 
 #include "platform/print/Printer.h"
@@ -99,6 +101,26 @@ void preview(QWidget *parent, doza::Printer *printer, const std::function<void(Q
     dialog.exec();
 }
 
+// The user's default destination, kept by CUPS in the user's options file (the one `lpoptions -d` writes).
+bool makeDefault(const QString &name) {
+    const qsizetype slash = name.indexOf(QLatin1Char('/'));
+    const QByteArray printer = (slash < 0 ? name : name.left(slash)).toUtf8();
+    const QByteArray instance = slash < 0 ? QByteArray() : name.mid(slash + 1).toUtf8();
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    cups_dest_t *chosen =
+        cupsGetDest(printer.constData(), instance.isEmpty() ? nullptr : instance.constData(), count, dests);
+    bool made = false;
+    if (chosen) {
+        for (int i = 0; i < count; ++i)
+            dests[i].is_default = 0;
+        chosen->is_default = 1;
+        made = cupsSetDests2(CUPS_HTTP_DEFAULT, count, dests) == 0;
+    }
+    cupsFreeDests(count, dests);
+    return made;
+}
+
 constexpr doza::PrintModuleFunctions kFunctions{doza::kPrintModuleVersion,
                                                 openPrinter,
                                                 openPdfPrinter,
@@ -107,7 +129,8 @@ constexpr doza::PrintModuleFunctions kFunctions{doza::kPrintModuleVersion,
                                                 duplexModes,
                                                 paperSource,
                                                 choosePrinter,
-                                                preview};
+                                                preview,
+                                                makeDefault};
 
 } // namespace
 

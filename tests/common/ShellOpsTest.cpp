@@ -1,12 +1,20 @@
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QStorageInfo>
+#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "common/IniFiles.h"
@@ -25,6 +33,58 @@ protected:
         return QDir(path(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
     bool exists(const QString &relative) const { return QFileInfo::exists(path(relative)); }
+};
+
+// A session bus of the test's own, its address in the environment while it runs.
+class PrivateBus {
+public:
+    explicit PrivateBus(const QString &folder) {
+        m_daemon.start("dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address",
+                                       "--address=unix:path=" + folder + "/bus"});
+        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
+            return;
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        m_old = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    }
+    ~PrivateBus() {
+        if (!m_address.isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_old);
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+    const QString &address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QByteArray m_old;
+};
+
+// The file manager's properties call as a desktop's file manager takes it; it answers from a thread of its own,
+// since the program waits for the answer.
+class FileManagerStandIn : public QDBusVirtualObject {
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override {
+        if (message.member() != "ShowItemProperties")
+            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            const QVariant uris = message.arguments().value(0);
+            m_items += uris.canConvert<QDBusArgument>() ? qdbus_cast<QStringList>(uris) : uris.toStringList();
+        }
+        connection.send(message.createReply());
+        return true;
+    }
+    QStringList items() const {
+        std::lock_guard lock(m_mutex);
+        return m_items;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QStringList m_items;
 };
 
 } // namespace
@@ -412,4 +472,42 @@ TEST_F(ShellOps, OpenActionsAndDesktop) {
     EXPECT_EQ(DesktopFolder(), QString());
     QDir().mkpath(homeFolder() + "/Desktop");
     EXPECT_EQ(DesktopFolder(), homeFolder() + "/Desktop");
+}
+
+TEST_F(ShellOps, PropertiesComeFromTheFileManagerOnTheBusElseTheFolderOpens) {
+    writeFile("doc/Report 1.pdf", "%PDF");
+    const QString file = path("doc/Report 1.pdf");
+    std::vector<QUrl> opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &u) {
+        opened.push_back(u);
+        return true;
+    });
+    QDir().mkpath(path("bus"));
+    PrivateBus bus(path("bus"));
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+
+    // Nobody on the bus owns the file manager's name: the folder opens.
+    EXPECT_EQ(ShowFileProperties(nullptr, file), 0);
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(path("doc"))}));
+
+    QThread thread;
+    thread.start();
+    auto *manager = new FileManagerStandIn;
+    manager->moveToThread(&thread);
+    {
+        QDBusConnection service = QDBusConnection::connectToBus(bus.address(), "file-manager-stand-in");
+        ASSERT_TRUE(service.isConnected());
+        ASSERT_TRUE(service.registerVirtualObject("/org/freedesktop/FileManager1", manager));
+        ASSERT_TRUE(service.registerService("org.freedesktop.FileManager1"));
+    }
+    opened.clear();
+    EXPECT_EQ(ShowFileProperties(nullptr, file), 0);
+    EXPECT_EQ(manager->items(), QStringList{QUrl::fromLocalFile(file).toString()});
+    EXPECT_TRUE(opened.empty());
+
+    QDBusConnection::disconnectFromBus("file-manager-stand-in");
+    thread.quit();
+    thread.wait();
+    delete manager;
+    SetUrlOpener(previous);
 }

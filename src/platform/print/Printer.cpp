@@ -54,4 +54,8 @@ void PreviewOnPrinter(QWidget *parent, Printer *printer, const std::function<voi
         module()->preview(parent, printer, draw);
 }
 
+bool SetUserDefaultPrinter(const QString &name) {
+    return module() && module()->makeDefault(name);
+}
+
 } // namespace doza

@@ -53,8 +53,10 @@ struct PrintModuleFunctions {
     bool (*choosePrinter)(QWidget *owner, const QString &title, const QString &printerName, QString &chosen);
     // The preview of the pages on the printer (null: a high-resolution default one), drawn by `draw`.
     void (*preview)(QWidget *parent, Printer *printer, const std::function<void(QPagedPaintDevice &)> &draw);
+    // Makes the installed printer of that name the user's default destination; false when it cannot.
+    bool (*makeDefault)(const QString &name);
 };
-inline constexpr int kPrintModuleVersion = 1;
+inline constexpr int kPrintModuleVersion = 2;
 using PrintModuleFn = const PrintModuleFunctions *(*)();
 inline constexpr const char *kPrintModule = "doza_print";
 inline constexpr const char *kPrintModuleEntry = "doza_print_functions";
@@ -68,6 +70,9 @@ QList<PrinterDuplex> PrinterDuplexModes(const QString &name);
 bool PrinterPaperSource(const QString &name, int &source);
 bool ChoosePrinter(QWidget *owner, const QString &title, const QString &printerName, QString &chosen);
 void PreviewOnPrinter(QWidget *parent, Printer *printer, const std::function<void(QPagedPaintDevice &)> &draw);
+// The user's default printer becomes the installed printer of that name (as `lpoptions -d` makes it); false when
+// it is not installed or the choice cannot be written.
+bool SetUserDefaultPrinter(const QString &name);
 // False when the module cannot be loaded: then no printer can be used.
 bool PrintingAvailable();
 

@@ -615,6 +615,40 @@ TEST_F(SI_T01Test, ClearEmptiesTheCardWithoutSaving) {
     EXPECT_EQ(stored(kA1).text("ImT_T01_1", 6), U("一"));
 }
 
+TEST_F(SI_T01Test, ReadingsConvertedInTheLocationAndLotNumberGoToTheKana) {
+    makeDb();
+    {
+        CardBuffer card;
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 6, U("ｱｵﾊﾞ"));
+        card.setText("ImT_T01_1", 45, U("ﾃｶﾞｷ")); // a reading stored before: kept, the new ones come after it
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), kA1, card), CaseSaveResult::Saved);
+    }
+    SI_T01 *f = openOn(kA1);
+    // The input method's pre-edit kana, then the text it commits.
+    auto convert = [](QLineEdit *e, const QString &reading, const QString &text) {
+        QInputMethodEvent typing(reading, {});
+        QApplication::sendEvent(e, &typing);
+        QInputMethodEvent converted(text, {});
+        QApplication::sendEvent(e, &converted);
+        test::CommitInto(e, text);
+    };
+    // Plain typing reports no reading.
+    QLineEdit *place = f->input("ImT_T01_1", 6);
+    place->end(false);
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, U("ﾏﾁ"));
+    QApplication::sendEvent(place, &key);
+    EXPECT_EQ(shown(f, "ImT_T01_1", 45), U("ﾃｶﾞｷ"));
+    convert(f->input("ImT_T01_1", 6), U("せんだい"), U("仙台"));
+    convert(f->input("ImT_T01_1", 36), U("ｲﾁ"), U("一"));
+    convert(f->input("ImT_T01_1", 7), U("じゅうきょ"), U("住居")); // other inputs have no kana
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("ｱｵﾊﾞﾏﾁ仙台"));
+    EXPECT_EQ(f->card().text("ImT_T01_1", 45), U("ﾃｶﾞｷせんだいイチ"));
+    EXPECT_EQ(shown(f, "ImT_T01_1", 45), U("ﾃｶﾞｷせんだいイチ"));
+    f->close();
+    EXPECT_EQ(stored(kA1).text("ImT_T01_1", 45), U("ﾃｶﾞｷせんだいイチ"));
+}
+
 TEST_F(SI_T01Test, ClosingKeepsThePanesAndReturnsToTheCaller) {
     makeDb();
     SI_T01 *f = openFromMenu();

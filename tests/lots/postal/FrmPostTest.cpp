@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QLabel>
 #include <QStatusBar>
 #include <functional>
 #include <gtest/gtest.h>
@@ -442,6 +443,21 @@ TEST_F(FrmPostTest, TheStatusBarShowsEachRunsProgressAndIsClearedAfter) {
                                   U("ただ今更新作業中です・・・"), U("1/2"), U("2/2"), U("ただ今削除実行中です・・・"),
                                   U("1/1")}));
     EXPECT_TRUE(f.statusText().isEmpty());
+}
+
+TEST_F(FrmPostTest, TheOtherPanelsShowTheInsertStateAndNumLockWhereThePlatformTells) {
+    FrmPost &f = open();
+    auto *ins = f.findChild<QLabel *>(QStringLiteral("SBarIns"));
+    auto *num = f.findChild<QLabel *>(QStringLiteral("SBarNum"));
+    ASSERT_TRUE(ins && num);
+    EXPECT_EQ(ins->parentWidget(), f.findChild<QStatusBar *>());
+    EXPECT_EQ(ins->text(), U("INS"));
+    // The offscreen platform has no keyboard state to read: the Num Lock panel stays empty, without a word.
+    EXPECT_EQ(num->text(), QString());
+    EXPECT_FALSE(num->isEnabled());
+    // The progress texts keep the first panel.
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    EXPECT_EQ(ins->text(), U("INS"));
 }
 
 TEST(FrmPostSearchStep, StepsAsTheFindRulesSay) {

@@ -28,6 +28,7 @@
 
 #include "cases/CardFieldSizes.h"
 #include "cases/TransactionCard.h"
+#include "cases/transaction/EntryRules.h"
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CardInputLimits.h"
@@ -37,6 +38,7 @@
 #include "common/TextBytes.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/KanaCaptureEdit.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -158,7 +160,8 @@ void SI_T01::buildCard() {
             const QString array = QString::fromUtf8(item.array);
             const CardAddress a{array, item.index};
             QWidget *page = bodies[item.page - 1];
-            auto *e = new QLineEdit(page);
+            // Text inputs report the readings the input method confirms, as the location's kana takes them.
+            QLineEdit *e = isNumberArray(array) ? new QLineEdit(page) : new KanaCaptureEdit(page);
             e->setObjectName(QStringLiteral("%1_%2").arg(array).arg(item.index));
             auto *caption = new QLabel(QString::fromUtf8(item.caption), page);
             caption->setBuddy(e);
@@ -170,6 +173,12 @@ void SI_T01::buildCard() {
             } else {
                 LimitCardInput(e, TransactionCardKind(), a, item.byteLimit);
                 connect(e, &QLineEdit::textEdited, this, [this, a](const QString &t) { userEdited(a, t); });
+                if (a.array == kKeyText)
+                    connect(static_cast<KanaCaptureEdit *>(e), &KanaCaptureEdit::readingConfirmed, this,
+                            [this, a](const QString &reading) {
+                                if (!m_binding)
+                                    T01ReadingArrived(card(), a.index, reading);
+                            });
             }
             m_inputs[a] = e;
             m_captions[a] = caption;

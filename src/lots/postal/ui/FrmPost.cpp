@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/KeyboardState.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "grid/ClaSpread.h"
@@ -160,12 +162,34 @@ void FrmPost::buildControls() {
     top->addWidget(m_panInit, 1);
     m_status = new QStatusBar(this);
     m_status->setObjectName(QStringLiteral("SBar"));
+    // The other panels: the editor's insert state (the grid's editor always inserts what is typed) and Num Lock,
+    // which is read while the editor is shown; where the platform cannot tell, its panel stays empty.
+    m_insPanel = new QLabel(QStringLiteral("INS"), m_status);
+    m_insPanel->setObjectName(QStringLiteral("SBarIns"));
+    m_numPanel = new QLabel(m_status);
+    m_numPanel->setObjectName(QStringLiteral("SBarNum"));
+    for (QLabel *panel : {m_insPanel, m_numPanel}) {
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QStringLiteral("NUM")) + 12);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        m_status->addPermanentWidget(panel);
+    }
+    m_lockTimer = new QTimer(this);
+    m_lockTimer->setInterval(250);
+    connect(m_lockTimer, &QTimer::timeout, this, &FrmPost::showLockPanels);
     top->addWidget(m_status);
     connect(m_grid, &GridModel::Change, this, [this](int col, int row) { cellChanged(col, row); });
 }
 
 QAction *FrmPost::Tool(const QString &id) const {
     return findChild<QAction *>(id);
+}
+
+void FrmPost::showLockPanels() {
+    const std::optional<bool> num = NumLockOn();
+    m_numPanel->setText(num ? QStringLiteral("NUM") : QString());
+    m_numPanel->setEnabled(num.value_or(false));
 }
 
 QString FrmPost::statusText() const {
@@ -220,8 +244,15 @@ void FrmPost::Disp(QWidget *caller, const QString &folder, int prefCode) {
 
 void FrmPost::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    showLockPanels();
+    m_lockTimer->start();
     if (QWidget *frame = FormFrame(this); frame != this && !frame->isMaximized())
         frame->showMaximized();
+}
+
+void FrmPost::hideEvent(QHideEvent *event) {
+    m_lockTimer->stop();
+    QWidget::hideEvent(event);
 }
 
 void FrmPost::loadPrefectures() {

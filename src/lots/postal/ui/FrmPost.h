@@ -15,6 +15,7 @@
 #include "grid/ui/FrmFind.h"
 
 class QAction;
+class QTimer;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
@@ -73,6 +74,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void buildControls();
@@ -103,6 +105,7 @@ private:
     int prefCodeOfName(const QString &name) const;
     void setStatus(const QString &text);
     void endEdit();
+    void showLockPanels();
 
     GridModel *m_grid;
     SpreadWidget *m_spd;
@@ -112,6 +115,9 @@ private:
     QLabel *m_panTitle = nullptr;
     QLabel *m_panInit = nullptr;
     QStatusBar *m_status = nullptr;
+    QLabel *m_insPanel = nullptr;
+    QLabel *m_numPanel = nullptr;
+    QTimer *m_lockTimer = nullptr;
     QPointer<QWidget> m_caller;
     QString m_folder;
     int m_pref = 0;
