@@ -116,7 +116,7 @@ void Keisan_SI_05(ApproachScreen &screen) {
 
     screen.controls.setVisible({QStringLiteral("DouleClickPanel"), 0}, withCircumstance >= 2);
     screen.controls.setText(QStringLiteral("DouleClickPanel"), 0,
-                            QStringLiteral(" 注意！事情補正の有る事例を、２事例以上採用しています。"));
+                            QStringLiteral("注意！事情補正の有る事例を、２事例以上採用しています。"));
     screen.setNumber(kAveragePrice, plain.average());
     double groupAverage[4];
     for (int g = 0; g < 4; ++g) {

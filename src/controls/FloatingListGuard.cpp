@@ -47,6 +47,15 @@ bool FloatingListGuard::eventFilter(QObject *watched, QEvent *event) {
         // The list's own Esc is handled below, with the others.
     }
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched != m_list && m_list->isVisible()) {
+        // A box or dialog the screen opens over itself closes the list: a list floating above every window
+        // would stand over the box and hide its text.
+        auto *shown = qobject_cast<QWidget *>(watched);
+        if (shown && shown->isWindow() && shown->windowModality() != Qt::NonModal && !shown->isAncestorOf(m_list) &&
+            m_onLeave)
+            m_onLeave();
+        return false;
+    }
     if (type == QEvent::Move) {
         auto *moved = qobject_cast<QWidget *>(watched);
         if (moved && m_onOwnerMoved && m_owner && m_list->isVisible() && !m_movePending &&

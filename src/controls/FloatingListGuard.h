@@ -1,7 +1,8 @@
 #pragma once
 // The rules that close a list floating over a screen beside the input it serves, for the shared pick-list
 // window and for a screen's own list box alike: Esc on that screen, a click there beside the input, or the
-// focus moving to another control of the screen. Left open, the list would cover the commands and inputs the
+// focus moving to another control of the screen; a modal box or dialog opening closes it as a click beside
+// the input does. Left open, the list would cover the commands and inputs the
 // user has moved on to.
 #include <QObject>
 #include <QPointer>

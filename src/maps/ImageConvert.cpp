@@ -1,7 +1,7 @@
 #include "maps/ImageConvert.h"
+#include "platform/image/PictureRead.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
@@ -34,9 +34,7 @@ bool ConvImage_IsFile(const QString &path) {
 }
 
 QImage ConvImage_LoadFile(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true); // a ".bmp" drawing may hold JPEG data
-    QImage image = reader.read();
+    QImage image = ReadPictureFile(path);
     if (image.isNull() || !image.hasAlphaChannel())
         return image;
     // A bitmap has no transparency: what is transparent comes out black.

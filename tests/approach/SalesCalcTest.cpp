@@ -211,7 +211,7 @@ TEST_F(SalesCalcTest, FourthGroupWeighsWithItsOwnAverage) {
     EXPECT_EQ(screen.number(kWeightedAverage), 75000);
     for (int i = 0; i <= 2; ++i)
         EXPECT_EQ(caption("Lbl2", i), QString()) << i;
-    EXPECT_EQ(caption("DouleClickPanel", 0), QStringLiteral(" 注意！事情補正の有る事例を、２事例以上採用しています。"));
+    EXPECT_EQ(caption("DouleClickPanel", 0), QStringLiteral("注意！事情補正の有る事例を、２事例以上採用しています。"));
 }
 
 } // namespace sales_calc_test

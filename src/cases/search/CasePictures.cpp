@@ -1,4 +1,5 @@
 #include "cases/search/CasePictures.h"
+#include "platform/image/PictureRead.h"
 
 #include <QDate>
 
@@ -21,8 +22,10 @@ QImage Jirei_DrawPicture(const QString &path, int boxW, int boxH) {
         return {};
     }
     // The card's picture loader reads bitmaps and JPEG files only.
-    QImage picture;
-    if ((kind != 1 && kind != 3) || !picture.load(path))
+    if (kind != 1 && kind != 3)
+        return {};
+    const QImage picture = ReadPictureFile(path);
+    if (picture.isNull())
         return {};
     const double s = GenkyoPic_FitScale(picture.width(), picture.height(), boxW, boxH);
     if (s <= 0 || s == 1)

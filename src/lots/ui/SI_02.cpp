@@ -149,6 +149,11 @@ QString unsavedEntryMessage(bool keyTyped) {
 QString typedLotQuestion(const LotKey &shown, const LotKey &typed, SI_02::TypedLeave leave) {
     const QString crlf = QStringLiteral("\r\n");
     const QString s = LotKeyText(shown);
+    if (leave == SI_02::TypedLeave::Saving)
+        return s + QStringLiteral("の内容は保存されていません。") + crlf + QStringLiteral("標準宅地番号には") +
+               LotKeyText(typed) + QStringLiteral("が入力されています。") + crlf + QStringLiteral("変更を") + s +
+               QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + s +
+               QStringLiteral("に保存します。") + crlf + QStringLiteral("［いいえ］保存せずに入力を続けます。");
     const bool closing = leave == SI_02::TypedLeave::Closing;
     const QString act = closing                                ? QStringLiteral("閉じます。")
                         : leave == SI_02::TypedLeave::Command ? QStringLiteral("実行します。")
@@ -628,26 +633,17 @@ SI_02::TypedLot SI_02::leaveTypedLot(TypedLeave leave) {
     const LotKey typed = keyOfInputs();
     if (!m_typed || e.registerKey.IsEmpty() || typed == e.registerKey)
         return TypedLot::Save;
-    const int answer =
-        MsgBox(typedLotQuestion(e.registerKey, typed, leave), vbYesNoCancel | vbQuestion | vbDefaultButton3);
+    // Saving asks only whether to save: いいえ is staying.
+    const int buttons = leave == TypedLeave::Saving ? vbYesNo | vbDefaultButton2 | kEscapeAnswersNo
+                                                    : vbYesNoCancel | vbDefaultButton3;
+    const int answer = MsgBox(typedLotQuestion(e.registerKey, typed, leave), buttons | vbQuestion);
     if (answer == vbYes)
         return TypedLot::Save;
-    if (answer == vbNo)
+    if (answer == vbNo && leave != TypedLeave::Saving)
         return TypedLot::Drop;
     // キャンセル leaves everything as it was before the question: the key typed and the data typed with it, so
     // that the next way out asks again instead of writing that data into the lot shown.
     return TypedLot::Stay;
-}
-
-bool SI_02::takeUpTypedLot() {
-    RegisterEntry &e = entry();
-    e.saved = 1;
-    ignoringErrors([&] { LoadLotRecord(e); });
-    e.saved = 0;
-    const bool kept = e.keptForNewKey;
-    lotShown();
-    refreshMapWindow();
-    return kept;
 }
 
 void SI_02::reloadLot() {
@@ -729,16 +725,8 @@ void SI_02::KeyButton(int index) {
             focusInput(0, 3);
             return;
         }
-        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
-        if (step == TypedLot::Stay)
-            return;
-        if (step == TypedLot::Save) {
-            if (saveLot())
-                takeUpTypedLot();
-            return;
-        }
-        // Not into the lot shown: into the lot the key names, once the user keeps the inputs for it.
-        if (takeUpTypedLot())
+        // The lot shown is written under its own key; a key typed over it stays typed.
+        if (leaveTypedLot(TypedLeave::Saving) == TypedLot::Save)
             saveLot();
         return;
     }

@@ -38,8 +38,9 @@ public:
     explicit SI_02(QWidget *parent = nullptr);
     ~SI_02() override;
 
-    // What leaving a lot shown under a key typed over it is for: the question names it.
-    enum class TypedLeave { Moving, Closing, Command };
+    // What leaving a lot shown under a key typed over it is for: the question names it. Saving leaves nothing:
+    // 保存 writes the lot shown and stays on it.
+    enum class TypedLeave { Moving, Closing, Command, Saving };
 
     // The form registry's call: caller (a form, its form name, or none), 標準宅地番号, 番号１, 番号２, list size, list row.
     Q_INVOKABLE void Disp(const QVariantList &args);
@@ -174,9 +175,6 @@ private:
     // Data typed while the key inputs name another lot than the one shown: whether it goes into the lot shown.
     enum class TypedLot { Save, Drop, Stay };
     TypedLot leaveTypedLot(TypedLeave leave);
-    // Shows the lot the key inputs name once the lot shown was saved or left unsaved; true when the inputs
-    // were kept for a new lot.
-    bool takeUpTypedLot();
     // The row of the list that holds the lot, 0 when none does.
     int listRowOf(const LotKey &key) const;
     int indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const;

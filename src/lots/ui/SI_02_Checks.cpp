@@ -1,4 +1,5 @@
 // The register screen's checks, map buttons and drawings.
+#include "platform/image/PictureRead.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -172,9 +173,11 @@ void SI_02::LoadGenkyoData() {
         m_drawingFiles[i] = names[i];
         FNameLabel[i]->setText(names[i]);
         const QString path = m_workFolder + QLatin1Char('/') + names[i];
-        QPixmap picture;
-        if (!names[i].isEmpty() && IsFilePath(path) && picture.load(path))
-            ImagePic[i]->setPixmap(picture);
+        if (names[i].isEmpty() || !IsFilePath(path))
+            continue;
+        const QImage picture = ReadPictureFile(path);
+        if (!picture.isNull())
+            ImagePic[i]->setPixmap(QPixmap::fromImage(picture));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "maps/ui/KAN_MAP_Disp.h"
+#include "platform/image/PictureRead.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -6,7 +7,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,12 +31,6 @@ namespace {
 const QString kQualityDesignCaption = QStringLiteral("クオリティー設定：");
 
 const ToolDef kTools[] = {{"ID_ファイルを開く", "ファイルを開く"}, {"ID_戻る", "戻る"}};
-
-QImage readPicture(const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
 
 quint32 le32(const QByteArray &b, qsizetype at) {
     const auto *p = reinterpret_cast<const uchar *>(b.constData()) + at;
@@ -222,7 +216,7 @@ void KAN_MAP_Disp::Load_File(const QString &) {
     QImage picture;
     {
         HourglassCursor hourglass;
-        picture = readPicture(m_fileName);
+        picture = ReadPictureFile(m_fileName);
     }
     if (picture.isNull())
         return;
@@ -249,7 +243,7 @@ void KAN_MAP_Disp::loadDropped(const QString &path) {
     QImage picture;
     {
         HourglassCursor hourglass;
-        picture = readPicture(path);
+        picture = ReadPictureFile(path);
     }
     ImgView->model().clear();
     if (!picture.isNull())

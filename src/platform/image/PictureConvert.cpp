@@ -1,8 +1,7 @@
 #include "platform/image/PictureConvert.h"
+#include "platform/image/PictureRead.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -18,17 +17,6 @@ constexpr int kJpegQuality = 90;
 QByteArray readAll(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QImage readPicture(const QByteArray &data, QByteArray *format = nullptr) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    if (format)
-        *format = reader.format();
-    return reader.read();
 }
 
 // JPEG and bitmaps have no transparency: what was transparent becomes white, as on paper.
@@ -85,7 +73,7 @@ bool ConvertPictureFile(const QString &source, const QString &target, int mode) 
         return false;
     }
     const QByteArray data = readAll(source);
-    QImage image = data.startsWith("%PDF") ? RenderPdfFirstPage(source) : readPicture(data);
+    QImage image = data.startsWith("%PDF") ? RenderPdfFirstPage(source) : ReadPictureData(data);
     if (image.isNull())
         return false;
     return save(onWhite(image), target, format);
@@ -93,7 +81,7 @@ bool ConvertPictureFile(const QString &source, const QString &target, int mode) 
 
 bool GrayPictureFile(const QString &path) {
     QByteArray format;
-    const QImage image = readPicture(readAll(path), &format);
+    const QImage image = ReadPictureData(readAll(path), &format);
     if (image.isNull())
         return false;
     const QImage gray = onWhite(image).convertToFormat(QImage::Format_Grayscale8);

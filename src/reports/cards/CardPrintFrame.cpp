@@ -46,6 +46,12 @@ int CountPrintListTicks(const GridModel &list) {
     return n;
 }
 
+namespace {
+
+const QString kPrintEndedStatus = QStringLiteral("印刷終了しました！");
+
+} // namespace
+
 QString CasePrintingStatus(const CaseKey &key) {
     return QStringLiteral("ただ今、「") + key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
            QStringLiteral("」印刷中・・・");
@@ -80,7 +86,8 @@ int CardPrintRun::startRun(int casesPerCopy) {
 
 void CardPrintRun::endJob() {
     if (printJob().jobOpen)
-        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies());
+        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies(),
+                    [this] { setStatus(kPrintEndedStatus); });
 }
 
 void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
@@ -112,7 +119,7 @@ void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
     endJob();
     if (m_traits.meterToZeroAtEnd)
         meter.meterValue = 0;
-    setStatus(QStringLiteral("印刷終了しました！"));
+    setStatus(kPrintEndedStatus);
 }
 
 void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
@@ -138,7 +145,7 @@ void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
         meter.repaint();
     if (exists || !m_traits.shownEndsOnlyWithDb)
         endJob();
-    setStatus(QStringLiteral("印刷終了しました！"));
+    setStatus(kPrintEndedStatus);
 }
 
 bool CardPrintRun::CreatePDF(const QString &fileName, CardBuffer &card, int duplex) {

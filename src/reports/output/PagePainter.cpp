@@ -1,4 +1,5 @@
 #include "reports/output/PagePainter.h"
+#include "platform/image/PictureRead.h"
 
 #include "common/Context.h"
 #include "platform/image/PictureConvert.h"
@@ -10,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
-#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -304,9 +304,7 @@ QImage PdfPicture(const QString &path) {
 // A picture object's file read by its content: a bitmap, JPEG or PNG turned as its orientation tag says, a PDF
 // drawing as its first page.
 QImage PictureImage(const QString &path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    const QImage image = ReadPictureFile(path);
     if (!image.isNull() || !IsPdfFile(path))
         return image;
     return PdfPicture(path);
@@ -411,17 +409,11 @@ PictureFrame FitPictureFrame(const PictureFrame &frame, double ratio) {
 }
 
 QSize ReportPictureSize(const QString &path) {
-    QImageReader reader(path);
-    if (reader.canRead()) {
-        QSize size = reader.size();
-        // The size a reader gives is the stored one; the drawn picture is turned by the orientation tag.
-        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-            size.transpose();
-        if (size.isValid())
-            return size;
-        return PictureImage(path).size();
-    }
-    return IsPdfFile(path) ? PdfPicture(path).size() : QSize();
+    const QSize size = PictureFileSize(path);
+    if (size.isValid())
+        return size;
+    const QImage picture = PictureImage(path);
+    return picture.isNull() ? QSize() : picture.size();
 }
 
 QColor VbColour(unsigned colour) {

@@ -363,7 +363,7 @@ void CloseReportPage(std::unique_ptr<ReportPage> &page, int mode) {
     page.reset();
 }
 
-bool EndPrintJob(int mode, bool askOpenPdf, int copies) {
+bool EndPrintJob(int mode, bool askOpenPdf, int copies, const std::function<void()> &written) {
     if (mode == kPrintWorkbook)
         return true;
     PrintJobContext &job = printJob();
@@ -391,6 +391,8 @@ bool EndPrintJob(int mode, bool askOpenPdf, int copies) {
             MsgBox(sink->error(), vbExclamation);
         return false;
     }
+    if (written)
+        written();
     if (SinkSlot(openedMode) == kPrintPdf && !job.gszPdfPath.isEmpty() && askOpenPdf)
         OfferToOpenPdf(job.gszPdfPath);
     return true;

@@ -79,8 +79,9 @@ std::unique_ptr<ReportPage> OpenReportPage(std::unique_ptr<ReportPage> page, con
 void CloseReportPage(std::unique_ptr<ReportPage> &page, int mode);
 // Finishes the job: the preview is shown, the PDF completed (and offered to be opened when askOpenPdf),
 // the printer document ended. False when the document could not be completed. A PDF job without pages
-// writes no file (and says so when askOpenPdf).
-bool EndPrintJob(int mode, bool askOpenPdf = false, int copies = 1);
+// writes no file (and says so when askOpenPdf). `written` runs once the document is complete, before the PDF
+// is offered: a dialog's status line then no longer reads as printing under the question.
+bool EndPrintJob(int mode, bool askOpenPdf = false, int copies = 1, const std::function<void()> &written = {});
 
 // The form file opened as a page; none when the path is empty, the file is missing or cannot be read (a
 // damaged file is reported once per path).

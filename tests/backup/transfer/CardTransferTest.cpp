@@ -425,11 +425,11 @@ TEST_F(CardTransferTest, AnAccessTargetIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(w.list().GetText(1, 1), U("1"));
 }
 
-// No folder set: the message says so rather than starting with "に".
+// No folder set: the folder named is the bare separator, never a text starting with "に".
 TEST_F(CardTransferTest, AnEmptySiblingFolderIsNamedAsNotSet) {
     WriteIni(U("Pelmar_V1"), U("Path"), QString(), QString());
     KAN_CRD_COPY w;
-    open(w, U("SI_T01"), {U("鑑定評価システムのフォルダが指定されていません！")});
+    open(w, U("SI_T01"), {U("/に鑑定評価システムがインストールされていません！")});
     EXPECT_EQ(browsed.size(), 1);
     EXPECT_FALSE(w.listLoaded());
 }

@@ -20,6 +20,7 @@
 #include "determination/ui/SI_12.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 namespace {

@@ -187,10 +187,9 @@ TEST_F(ExportRunTest, MissingDecisionDatabaseIsToldAndNoFileIsWritten) {
         .answer(vbOK, U("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。"));
     EXPECT_EQ(ExportAppraisalReports(context(path("r.txt"))), ExportOutcome::MissingData);
     EXPECT_TRUE(boxes.allAnswered());
-    // Each missing file is told with the screen that makes it.
-    EXPECT_EQ(
-        boxes.calls()[0].prompt,
-        U("鑑定評価額が存在しません。\r\n　→ [評価書作成]-[５．標準・鑑定評価額]を一度開いて戻ってください。\r\n"));
+    // Each missing file by its line alone, then the closing words.
+    EXPECT_EQ(boxes.calls()[0].prompt, U("鑑定評価額が存在しません。\r\n"));
+    EXPECT_EQ(boxes.calls()[1].prompt, U("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"));
     EXPECT_TRUE(startFolders.isEmpty());
     EXPECT_FALSE(QFile::exists(path("r.txt")));
 }

@@ -145,9 +145,10 @@ TEST_F(SI_02Test, EachLineOfTheRegisterStandsInItsOrderWithItsCaption) {
     f->close();
 }
 
-// A lot shown, another key typed without Enter and data typed: 保存 asks whose lot the data is. Cancel leaves
-// everything as it was, the typed key included; No writes nothing into it and takes the typed key up; Yes saves
-// the lot shown first. Closing asks the same.
+// A lot shown, another key typed without Enter and data typed: 保存 writes the lot shown under its own key and
+// stays on it, after asking whether to save there (in the words of saving, not of moving): いいえ writes nothing
+// and leaves the typed key and data; はい saves the lot shown. A key typed with no data is saved over without a
+// question, and never taken up. Closing asks the question of leaving.
 TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
@@ -156,35 +157,34 @@ TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
 
     type(f->ImNumber1[2], QStringLiteral("4"));
     type(f->ImText1[8], QStringLiteral("乙野"));
-    {
+    for (const int answer : {vbNo, vbYes}) {
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, question);
-        f->tool(QStringLiteral("ID_保存"))->trigger();
-        EXPECT_TRUE(boxes.allAnswered());
+        boxes.answer(answer, question);
+        if (answer == vbNo)
+            f->tool(QStringLiteral("ID_保存"))->trigger();
+        else
+            f->KeyButton(3);
+        ASSERT_TRUE(boxes.allAnswered());
+        const MsgBoxCall &asked = boxes.calls().front();
+        EXPECT_TRUE(asked.prompt.endsWith(QStringLiteral("に保存します。\r\n［いいえ］保存せずに入力を続けます。")))
+            << asked.prompt.toStdString();
+        EXPECT_FALSE(asked.prompt.contains(QStringLiteral("移動")));
+        EXPECT_EQ(MsgBoxButtons(asked.buttons), vbYesNo);
+        EXPECT_EQ(registerEntry().registerKey, kLotA);
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("4"));
+        EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("乙野"));
+        EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(),
+                  answer == vbNo ? QStringLiteral("甲野") : QStringLiteral("乙野"));
+        EXPECT_FALSE(reg(kLotA4, QStringLiteral("所有者名")).isValid());
     }
-    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("4"));
-    EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("乙野"));
-    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
-
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbNo, question).answer(vbYes, QStringLiteral("のデータは存在しません"));
-        f->tool(QStringLiteral("ID_保存"))->trigger();
-        EXPECT_TRUE(boxes.allAnswered());
-    }
-    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
-    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
-    EXPECT_EQ(registerEntry().registerKey, kLotA4);
-
+    // Nothing typed since: the save writes the lot shown again and asks nothing.
     type(f->ImNumber1[2], QStringLiteral("5"));
-    type(f->ImText1[8], QStringLiteral("丙野"));
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, question).answer(vbCancel, QStringLiteral("のデータは存在しません"));
         f->KeyButton(3);
-        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(boxes.calls().empty());
     }
-    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+    EXPECT_EQ(registerEntry().registerKey, kLotA);
     EXPECT_FALSE(reg(kLotA5, QStringLiteral("所有者名")).isValid());
 
     type(f->ImNumber1[2], QStringLiteral("5"));
@@ -205,7 +205,7 @@ TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
         f->close();
         EXPECT_TRUE(boxes.allAnswered());
     }
-    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
     EXPECT_FALSE(reg(kLotA5, QStringLiteral("所有者名")).isValid());
 }
 

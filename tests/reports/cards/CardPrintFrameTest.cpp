@@ -139,7 +139,8 @@ TEST_F(CardPrintFrameTest, ShownCaseCopiesCountTheirPagesByTheDialog) {
 }
 
 // A PDF run offers to open the file by the dialog's flag (false from load) in the transaction and rental dialogs,
-// and always in the two income dialogs.
+// and always in the two income dialogs; under the question the status line says the printing has ended, for the
+// shown case and for the list alike.
 TEST_F(CardPrintFrameTest, OpenPdfQuestionByTheDialog) {
     const struct {
         const CardFrameTraits *frame;
@@ -150,14 +151,20 @@ TEST_F(CardPrintFrameTest, OpenPdfQuestionByTheDialog) {
         OnePageRun run(*f.frame);
         run.state.mode = kPrintPdf;
         printJob().gszPdfPath = homeFolder() + U("/%1.pdf").arg(QString::fromLatin1(f.frame->formName));
-        MsgBoxResponder boxes;
-        if (f.asked)
-            boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
+        QStringList statusUnderQuestion;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            EXPECT_TRUE(call.prompt.contains(U("ＰＤＦファイルを作成しました。"))) << call.prompt.toStdString();
+            statusUnderQuestion << run.state.progress.status;
+            return int(vbNo);
+        });
         CardBuffer shown = card(transactionCardSession(), keys[0]);
         run.PRN_MAIN2(shown, 0);
         EXPECT_TRUE(QFile::exists(printJob().gszPdfPath));
-        EXPECT_EQ(boxes.calls().size(), f.asked ? 1u : 0u);
-        EXPECT_TRUE(boxes.allAnswered());
+        QFile::remove(printJob().gszPdfPath);
+        run.PRN_MAIN(list, 0);
+        EXPECT_TRUE(QFile::exists(printJob().gszPdfPath));
+        SetMsgBoxHandler(previous);
+        EXPECT_EQ(statusUnderQuestion, f.asked ? QStringList(2, U("印刷終了しました！")) : QStringList());
     }
 }
 

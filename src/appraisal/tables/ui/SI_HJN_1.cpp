@@ -450,6 +450,7 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     QStringList rows;
     QList<qint32> recordNos; // the master record behind each row of the district list
     bool shown = true;
+    bool emptyShown = false; // the title list stands empty in its fixed place
     QString hint; // an empty district master names the screen where its districts are entered
     switch (mode) {
     case 0: {
@@ -491,15 +492,21 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
         if (rows.isEmpty())
             hint = EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption));
         break;
-    case 100:
-        rows = HjnMasterItems(m_editor.table.ImText1[2]).value_or(QStringList());
+    case 100: {
+        // An item with a master gets its list even while the master file is missing: shown empty.
+        const std::optional<QStringList> items = HjnMasterItems(m_editor.table.ImText1[2]);
+        if (!items)
+            return;
+        rows = *items;
         rows.removeAll(QString());
+        emptyShown = true;
         break;
+    }
     default:
         return;
     }
     // An empty list without a hint would only be a bare coloured box over the inputs.
-    if (!shown || (rows.isEmpty() && hint.isEmpty()))
+    if (!shown || (rows.isEmpty() && hint.isEmpty() && !emptyShown))
         return;
     List1->clear();
     for (int i = 0; i < rows.size(); ++i)

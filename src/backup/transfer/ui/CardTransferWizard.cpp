@@ -183,13 +183,9 @@ void CardTransferWizard::browse() {
 
 void CardTransferWizard::FolderChanged() {
     mbListLoaded = false;
-    if (sibling().trimmed().isEmpty()) {
-        MsgBox(U("鑑定評価システムのフォルダが指定されていません！"), vbExclamation);
-        browse();
-        return;
-    }
+    // No folder set reads as the bare separator, as the check of any other folder reads.
     if (!SiblingProgramPresent(sibling(), U(m_texts.programFile))) {
-        MsgBox(AddBackslash(sibling()) + U("に鑑定評価システムがインストールされていません！"), vbExclamation);
+        MsgBox(AddPathSep(sibling()) + U("に鑑定評価システムがインストールされていません！"), vbExclamation);
         browse();
         return;
     }

@@ -1,6 +1,6 @@
 // The drawing pane of the drawing screen, the pane switch and the pick lists of prefecture and appraiser.
+#include "platform/image/PictureRead.h"
 #include <QDir>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,9 +91,7 @@ void KAN_MAP::Map_Disp(int, int row) {
 }
 
 void KAN_MAP::drawPicture(int index, const QString &path) {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    const QImage image = ReadPictureFile(path);
     if (image.isNull())
         return;
     picDummy->setPixmap(QPixmap::fromImage(image));

@@ -22,20 +22,12 @@ namespace doza {
 namespace {
 
 // The files the output reads: the report's, then the Bureau's factors and the two files of the Bureau's tools.
+// The factors' file is read like the others: missing, the columns taken from it would stay empty without a word.
 std::vector<ReportDataFile> tokyoOutputFiles() {
     std::vector<ReportDataFile> files = ReportDataFiles();
-    // The decision screen makes the factors' file too.
-    QString decision;
-    for (const ReportDataFile &f : files)
-        if (f.file == QLatin1String("SI_09.mdb"))
-            decision = f.nextStep;
-    files.push_back(
-        {QStringLiteral("SI_12.mdb"), QStringLiteral("主税局要因データ(SI_12.mdb)が存在しません。"), decision});
-    files.push_back({QStringLiteral("SI_OPT_9.mdb"), QStringLiteral("③公示地・基準地補正率一覧表が存在しません。"),
-                     QStringLiteral("[主税局ツール]-[② 公示地・基準地補正率一覧表]を一度開いてください。"), true});
-    files.push_back({QStringLiteral("SI_OPT_13.mdb"), QStringLiteral("主税局データ用MDBが存在しません。"),
-                     QStringLiteral("[主税局ツール]-[① TKH・・・ＴＸＴ取込]で配布された地点を取り込んでください。"),
-                     true});
+    files.push_back({QStringLiteral("SI_12.mdb"), QStringLiteral("主税局要因データ(SI_12.mdb)が存在しません。")});
+    files.push_back({QStringLiteral("SI_OPT_9.mdb"), QStringLiteral("③公示地・基準地補正率一覧表が存在しません。")});
+    files.push_back({QStringLiteral("SI_OPT_13.mdb"), QStringLiteral("主税局データ用MDBが存在しません。")});
     return files;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -218,6 +219,56 @@ TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyMasterNamesItsScree
     EXPECT_EQ(form.List1->count(), 1);
     EXPECT_FALSE(hint->isVisible());
     form.hide();
+}
+
+// The keypad "+" warning opens over a shown list: the list closes as the box opens, so that no floating list
+// stands over the box's text. The title list of an item whose master file is missing stands empty.
+TEST_F(SI_HJN_1Test, PlusWarningClosesTheListAndAMissingTitleMasterShowsAnEmptyList) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    LotMaster_AddItem(EnsureLotMaster(2), 1, U("地区1"));
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    form.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form.List1->isVisible());
+    ASSERT_TRUE(form.List1->isWindow());
+
+    QStringList asked;
+    bool listShownUnderBox = true;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        asked << call.prompt;
+        QDialog box(&form); // a real modal window, as the program's box is
+        QTimer::singleShot(0, &box, [&] {
+            listShownUnderBox = form.List1->isVisible();
+            box.accept();
+        });
+        box.exec();
+        return vbOK;
+    });
+    QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
+    QApplication::sendEvent(form.ImNumber1[0], &plus);
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(asked, QStringList{U("この項目は逆登録できません！")});
+    EXPECT_FALSE(listShownUnderBox);
+    EXPECT_FALSE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, -1);
+
+    form.editor().table.ImText1[2] = U("形状"); // master 030, no file
+    ASSERT_FALSE(QFile::exists(LotMasterPath(30)));
+    SpreadWidget *view = form.SS1;
+    view->setFocus(Qt::MouseFocusReason);
+    test::ClickAsUser(view->viewport(), view->visualRect(view->model()->index(0, 0)).center());
+    test::PressKey(view, Qt::Key_F2); // a block-mode cell is edited on a key
+    ASSERT_NE(view->activeEditor(), nullptr);
+    EXPECT_TRUE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, 100);
+    EXPECT_EQ(form.List1->count(), 0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表示している比準表は保存していません。"));
+    form.close();
 }
 
 // Each key input's list, opened by the focus as the user tabs along the key, covers no other input or button of

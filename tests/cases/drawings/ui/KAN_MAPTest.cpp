@@ -31,6 +31,7 @@
 #include "settings/DefaultInfo.h"
 #include "shell/AppContext.h"
 #include "shell/ui/MainMenu.h"
+#include "support/TestPictures.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
@@ -150,6 +151,44 @@ TEST_F(KAN_MAPTest, FromTheTransactionCardItShowsTheCasesDrawings) {
     EXPECT_EQ(menuShown, 0); // a card takes its screen back itself
     EXPECT_TRUE(mapRows().contains(U("取引(宅地・見込地)/A/2/A-2_T01位.bmp/new.jpg")));
     caller->close();
+}
+
+// A photo whose file says it was taken on its side is previewed upright, as it prints.
+TEST_F(KAN_MAPTest, ThePreviewTurnsAPhotoAsItsOrientationTagSays) {
+    addCase("T01", U("A"), 2, {{"事例番号", U("ト")}}, {{1, 4, 12}});
+    QImage stored(80, 40, QImage::Format_RGB32); // its left half blue
+    stored.fill(Qt::red);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            stored.setPixel(x, y, qRgb(0, 0, 255));
+    writeBytes(U("photo.jpg"), JpegWithOrientation(stored, 6));
+    makeMap({{"取引(宅地・見込地)", "A", 2, "photo.jpg", ""}});
+    QWidget *caller = card("SI_T01");
+    QImage shown;
+    whenShown<KAN_MAP>([&](KAN_MAP *f) {
+        ASSERT_TRUE(f->pictureShown(0));
+        shown = f->Pic[0]->pixmap().toImage();
+        f->close();
+    });
+    KAN_MAP form;
+    form.Disp({QVariant::fromValue<QObject *>(caller), U("A"), 2});
+    caller->close();
+    ASSERT_FALSE(shown.isNull());
+    // Where the picture's blue and red stand on the preview.
+    QRect blue, red;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb c = shown.pixel(x, y);
+            if (qBlue(c) > 180 && qRed(c) < 80)
+                blue |= QRect(x, y, 1, 1);
+            else if (qRed(c) > 180 && qBlue(c) < 80)
+                red |= QRect(x, y, 1, 1);
+        }
+    ASSERT_FALSE(blue.isEmpty());
+    ASSERT_FALSE(red.isEmpty());
+    const QRect whole = blue | red;
+    EXPECT_LT(whole.width(), whole.height());
+    EXPECT_LT(blue.center().y(), red.center().y()); // above it, not beside it
 }
 
 // Opened from a card the list starts at its first column, so that 印, 管理 and 番号, which the messages of the

@@ -82,30 +82,23 @@ TEST_F(TokyoOutputDriverTest, MissingFilesAreListedAndTheGridStaysEmpty) {
     EXPECT_EQ(LoadLotList(*fill), -1);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().at(0).prompt,
-              U("原価法が存在しません。\r\n　→ [評価書作成]-[３．原価法]を一度開いて戻ってください。\r\n"
-                "③公示地・基準地補正率一覧表が存在しません。\r\n"
-                "　→ [主税局ツール]-[② 公示地・基準地補正率一覧表]を一度開いてください。\r\n"));
+              U("原価法が存在しません。\r\n③公示地・基準地補正率一覧表が存在しません。\r\n"));
     EXPECT_EQ(boxes.calls().at(0).buttons, vbInformation);
     EXPECT_EQ(boxes.calls().at(1).prompt,
-              U("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。"
-                "\r\n一度、主税局ツールの画面を開いてください。\r\n"));
+              U("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"));
     EXPECT_EQ(grid.MaxRows(), 0);
 }
 
-// Without the distributed points only the Bureau's tools can help: the message sends the user there, not to the
-// report screens.
-TEST_F(TokyoOutputDriverTest, MissingDistributedPointsSendTheUserToTheirImport) {
+// Without the distributed points the message is the same as for the report's own files.
+TEST_F(TokyoOutputDriverTest, MissingDistributedPointsAreToldInTheSameWords) {
     QFile::remove(work() + "SI_OPT_13.MDB");
     MsgBoxResponder boxes;
     boxes.answer(vbOK).answer(vbOK);
     EXPECT_EQ(LoadLotList(*fill), -1);
     ASSERT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().at(0).prompt,
-              U("主税局データ用MDBが存在しません。\r\n"
-                "　→ [主税局ツール]-[① TKH・・・ＴＸＴ取込]で配布された地点を取り込んでください。\r\n"));
+    EXPECT_EQ(boxes.calls().at(0).prompt, U("主税局データ用MDBが存在しません。\r\n"));
     EXPECT_EQ(boxes.calls().at(1).prompt,
-              U("出力する評価書データが不足しています。\r\n一度、主税局ツールの画面を開いてください。\r\n"));
-    EXPECT_FALSE(boxes.calls().at(1).prompt.contains(U("評価書作成画面")));
+              U("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"));
 }
 
 TEST_F(TokyoOutputDriverTest, TheBureausFactorFileIsCheckedToo) {
@@ -115,8 +108,7 @@ TEST_F(TokyoOutputDriverTest, TheBureausFactorFileIsCheckedToo) {
     boxes.answer(vbOK).answer(vbOK, U("出力する評価書データが不足しています。"));
     EXPECT_EQ(LoadLotList(*fill), -1);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().at(0).prompt, U("主税局要因データ(SI_12.mdb)が存在しません。\r\n"
-                                            "　→ [評価書作成]-[５．標準・鑑定評価額]を一度開いて戻ってください。\r\n"));
+    EXPECT_EQ(boxes.calls().at(0).prompt, U("主税局要因データ(SI_12.mdb)が存在しません。\r\n"));
 }
 
 // A filler whose file cannot be attached fills no row; the failure names the filler and the file.
