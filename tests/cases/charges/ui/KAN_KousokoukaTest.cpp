@@ -190,6 +190,7 @@ TEST_F(KAN_KousokoukaTest, AJudgementRatioGoesIntoBoxFiveAndTheFileWhole) {
         GridModel &g = s->judgementGrid();
         EXPECT_EQ(g.GetText(3, 1), U("0.125"));
         Q_EMIT g.ButtonClicked(4, 1, 0);
+        EXPECT_EQ(s->ImNumber1[5]->text(), "0.125");
         EXPECT_EQ(s->ImNumber1[6]->text(), "31.25"); // 0.125 × 250, not 0.13 × 250
         s->close();
     });
