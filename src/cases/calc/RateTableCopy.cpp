@@ -39,15 +39,23 @@ QByteArray RateCopyBytes(const GridModel &rates) {
 }
 
 QByteArray RateCopyBytesOf(const GridModel &rates, const QString &tag, int lastCol) {
+    QByteArray bytes;
+    for (const QByteArray &line : RateCopyLinesOf(rates, tag, lastCol))
+        bytes += line;
+    return bytes;
+}
+
+std::vector<QByteArray> RateCopyLinesOf(const GridModel &rates, const QString &tag, int lastCol) {
     const int n = rates.DataRowCnt();
-    QString out = SequentialQuoted(tag) + QLatin1Char(',') + SequentialNumber(n) + kCrLf;
+    std::vector<QByteArray> lines;
+    lines.push_back(ToCp932(SequentialQuoted(tag) + QLatin1Char(',') + SequentialNumber(n) + kCrLf));
     for (int r = 1; r <= n; ++r) {
-        out += SequentialNumber(r) + QLatin1Char(',') + SequentialQuoted(Nz_Str(rates.GetText(1, r)));
+        QString line = SequentialNumber(r) + QLatin1Char(',') + SequentialQuoted(Nz_Str(rates.GetText(1, r)));
         for (int c = 2; c <= lastCol; ++c)
-            out += QLatin1Char(',') + SequentialNumber(Nz_Num(rates.GetText(c, r)));
-        out += kCrLf;
+            line += QLatin1Char(',') + SequentialNumber(Nz_Num(rates.GetText(c, r)));
+        lines.push_back(ToCp932(line + kCrLf));
     }
-    return ToCp932(out);
+    return lines;
 }
 
 std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count) {
@@ -81,11 +89,13 @@ bool RateNamesCarried(const GridModel &rates, const QString &fileName) {
 bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress) {
     if (!RateNamesCarried(rates, kRateCopyFileName))
         return false;
-    return ExportRateCopyFile(RateCopyBytes(rates), rates.DataRowCnt(), kRateCopyFileName, folder, progress);
+    return ExportRateCopyFile(RateCopyLinesOf(rates, kRateCopyTag, kRateTableCols), kRateCopyFileName, folder,
+                              progress);
 }
 
-bool ExportRateCopyFile(const QByteArray &bytes, int n, const QString &fileName, const QString &folder,
+bool ExportRateCopyFile(const std::vector<QByteArray> &lines, const QString &fileName, const QString &folder,
                         const std::function<void(int)> &progress) {
+    const int n = lines.empty() ? 0 : int(lines.size()) - 1;
     if (n == 0) {
         MsgBox(QStringLiteral("変動率表が存在しません！"), vbInformation);
         return false;
@@ -100,12 +110,19 @@ bool ExportRateCopyFile(const QByteArray &bytes, int n, const QString &fileName,
         return false;
     const QString staging = AddBackslash(JireiDB_Folder()) + fileName;
     QSaveFile file(staging);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+    // The header, then the meter shown and going on by one per row written.
+    bool written = file.open(QIODevice::WriteOnly) && file.write(lines.front()) >= 0;
+    if (written && progress)
+        progress(0);
+    for (int r = 1; written && r <= n; ++r) {
+        written = file.write(lines[size_t(r)]) >= 0;
+        if (written && progress)
+            progress(r);
+    }
+    if (!written || !file.commit()) {
         MsgBox(staging + kCrLf + file.errorString(), vbExclamation);
         return false;
     }
-    if (progress)
-        progress(n);
     if (!CopyFileAsk(staging, target, true))
         return false;
     MsgBox(QString::number(n) + QStringLiteral("件のデータを複写しました！"), vbInformation);

@@ -28,19 +28,22 @@ QByteArray RateCopyBytes(const GridModel &rates);
 // The same layout for any rate grid: the tag and the row count, then per row its number, the area name
 // (column 1) and the numbers of columns 2 to lastCol.
 QByteArray RateCopyBytesOf(const GridModel &rates, const QString &tag, int lastCol);
+// The same file line by line (each with its CR LF): the header, then one line per row.
+std::vector<QByteArray> RateCopyLinesOf(const GridModel &rates, const QString &tag, int lastCol);
 // The rows of a copy file; `count` gets the row count of line 1 (the tag is not compared). A file that ends
 // early gives its missing rows and values as empty names and zeros.
 std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count);
 
 // "複写開始": the grid's rows into "SI_JITEN.ini" of the case-database folder, then copied into `folder`
-// after the user agreed (and agreed to replace a file there). `progress` gets the rows written. The
+// after the user agreed (and agreed to replace a file there). `progress` gets the rows written so far. The
 // refusals are told to the user. True when the file reached the folder.
 bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress = {});
-// The steps of that export for any copy file: `bytes` holds `rows` rows and is staged under `fileName`.
 // Whether every row name of the rates can go into the copy file; false after a message naming each row whose
 // name holds a character CP932 cannot hold.
 bool RateNamesCarried(const GridModel &rates, const QString &fileName);
-bool ExportRateCopyFile(const QByteArray &bytes, int rows, const QString &fileName, const QString &folder,
+// The steps of that export for any copy file: `lines` (RateCopyLinesOf) is staged under `fileName`; `progress`
+// gets 0 once the header is written, then each row as it is written.
+bool ExportRateCopyFile(const std::vector<QByteArray> &lines, const QString &fileName, const QString &folder,
                         const std::function<void(int)> &progress = {});
 
 // The copy file of a folder, for "表示": its rows, or none after telling the user why.

@@ -1,5 +1,6 @@
 #include "cases/charges/TaxSheet.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "common/DbOpener.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbValue.h"
 #include "platform/text/VbVariant.h"
 
 namespace doza {
@@ -378,7 +380,13 @@ constexpr const char *kStandardRows[][3] = {
 QString JudgementRatioText(const QString &text) {
     if (text.isEmpty())
         return QString();
-    return VbFormat(Val(text), QStringLiteral("0.0#"));
+    // The figure as written: 0.125 stays 0.125 in the cell, in box 5 and back in the file, and 1.0 stays 1.0.
+    static const QRegularExpression lead(QStringLiteral("^[-+]?[0-9]*(\\.[0-9]+)?"));
+    const QString written = lead.match(text.trimmed()).captured(0);
+    const double value = Val(text);
+    if (ValOrNone(written) && Val(written) == value)
+        return written;
+    return CStr(value);
 }
 
 JudgementTable LoadJudgementTable(const QString &file) {
@@ -388,9 +396,9 @@ JudgementTable LoadJudgementTable(const QString &file) {
         JudgementRow &r = t[size_t(n - 1)];
         r.kubun = ReadIni(kJudgementSection, QStringLiteral("区分%1").arg(n), file);
         r.floorShare = ReadIni(kJudgementSection, QStringLiteral("床面積割合%1").arg(n), file);
-        const double ratio = Val(ReadIni(kJudgementSection, QStringLiteral("住宅用地割合%1").arg(n), file));
-        if (!(r.kubun.isEmpty() && r.floorShare.isEmpty() && ratio == 0))
-            r.ratio = JudgementRatioText(CStr(ratio));
+        const QString ratio = ReadIni(kJudgementSection, QStringLiteral("住宅用地割合%1").arg(n), file);
+        if (!(r.kubun.isEmpty() && r.floorShare.isEmpty() && Val(ratio) == 0))
+            r.ratio = JudgementRatioText(ratio.isEmpty() ? QStringLiteral("0") : ratio);
         any = any || !r.isEmpty();
     }
     if (!any)

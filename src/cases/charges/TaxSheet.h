@@ -83,7 +83,8 @@ using JudgementTable = std::array<JudgementRow, kJudgementRows>;
 // The rows of the file; the six standard rows when the file gives none.
 JudgementTable LoadJudgementTable(const QString &file);
 void SaveJudgementTable(const JudgementTable &t, const QString &file);
-// The ratio cell as shown: the leading number with one or two decimals, empty for an empty text.
+// The ratio cell as shown: the leading number as the text writes it ("0.125", "1.0"; a number Val reads
+// otherwise, blanks inside or an exponent, in its plain text), empty for an empty text.
 QString JudgementRatioText(const QString &text);
 
 } // namespace doza

@@ -235,6 +235,20 @@ bool LoadSource(CaseCardSession &session, const CaseKey &key, bool pictures) {
     return true;
 }
 
+// The list's panel stands aside while a transfer runs: no meter and no stop; only the end message is shown.
+class WithoutPanel : public ListProgress {
+public:
+    explicit WithoutPanel(DataListState &state) : m_state(state), m_panel(state.progress) { state.progress = this; }
+    ~WithoutPanel() override { m_state.progress = m_panel; }
+    WithoutPanel(const WithoutPanel &) = delete;
+    WithoutPanel &operator=(const WithoutPanel &) = delete;
+    void end(const QString &message) override { MsgBox(message, vbInformation); }
+
+private:
+    DataListState &m_state;
+    ListProgress *m_panel;
+};
+
 void Transfer(DataListState &s, TransferTo to) {
     const bool rental = to == TransferTo::Rental;
     if (CallerForm(s) != (rental ? u"SI_S02" : u"SI_S05") || s.kindName != (rental ? u"間接法" : u"賃貸"))
@@ -250,7 +264,8 @@ void Transfer(DataListState &s, TransferTo to) {
     }
     CaseCardSession &session = rental ? indirectCardSession() : rentalCardSession();
     CardBatchRun keepOpen;
-    WalkTicked(s, kWorking, QStringLiteral("転送は終了しました。"), [&](int, const ListRowKey &key) {
+    WithoutPanel noPanel(s);
+    WalkTicked(s, QString(), QStringLiteral("転送は終了しました。"), [&](int, const ListRowKey &key) {
         if (key.IsEmpty())
             return RowOutcome::Skipped;
         const CaseKey caseKey = ToCaseKey(key);

@@ -65,7 +65,8 @@ std::optional<std::vector<TimeRateRow>> ParseTimeRateFile(const QByteArray &byte
 bool ExportTimeRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress) {
     if (!RateNamesCarried(rates, kTimeRateFileName))
         return false;
-    return ExportRateCopyFile(TimeRateBytes(rates), rates.DataRowCnt(), kTimeRateFileName, folder, progress);
+    return ExportRateCopyFile(RateCopyLinesOf(rates, kTimeRateTag, kTimeRateCols), kTimeRateFileName, folder,
+                              progress);
 }
 
 std::vector<TimeRateRow> ReadTimeRateFolder(const QString &folder) {

@@ -182,6 +182,8 @@ bool LandTotalSheet::TypeEra(Date which, const QString &text) {
     // list on the card holds more than eras (不詳), and the card takes what is typed there.
     if (which == kDeal && !EraCanBeTyped(text, eras))
         return false;
+    if (which == kDeal)
+        dealTyping.edited(text, {era[which], eraCode[which]}, eras);
     era[which] = TypedEraName(text);
     eraCode[which] = double(EraCode(text));
     return true;
@@ -190,6 +192,16 @@ bool LandTotalSheet::TypeEra(Date which, const QString &text) {
 void LandTotalSheet::ChooseEra(Date which, const QString &line) {
     era[which] = PickListCut(line, 4);
     eraCode[which] = Nz_Num(line.right(5).trimmed());
+}
+
+std::optional<QString> LandTotalSheet::SettleDealEra() {
+    const QString typed = era[kDeal];
+    const std::optional<EraHeld> before = dealTyping.settle(typed, eras);
+    if (!before)
+        return std::nullopt;
+    era[kDeal] = before->text;
+    eraCode[kDeal] = before->code;
+    return typed;
 }
 
 QStringList LandTotalSheet::EraLines() const {

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "cases/transaction/TypedEra.h"
 
 namespace doza {
 
@@ -78,6 +81,9 @@ public:
     // A line of the era list chosen for date D or E: its first 4 bytes become the era text, the number in its
     // last five characters the era's code. Nothing is recomputed.
     void ChooseEra(Date which, const QString &line);
+    // D left (or OK pressed) holding a text typed since that names no era of the table whole: the era it held
+    // before is put back, and the refused text returned for the message. Nothing when D's text stands.
+    std::optional<QString> SettleDealEra();
     // The era list's lines: name cut to 4 bytes, two tabs, the code in five characters.
     QStringList EraLines() const;
 
@@ -102,6 +108,7 @@ public:
     bool builtAfterDeal = false;     // set by Keisan
     bool dealMissing = false;        // set by Keisan
     std::vector<std::pair<QString, long>> eras;
+    EraTyping dealTyping; // D between the user's edits
 };
 
 } // namespace doza

@@ -380,6 +380,7 @@ void CaseMasterFrame::SelectSection(int i) {
 // --- the case ---
 
 bool CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
+    ignoringErrors([&] { settleTypedInput(); });
     CaseCardSession &s = m_session;
     const bool drop = std::exchange(m_dropShown, false);
     if (!drop && CaseMasterTransition(s.cardState, CaseMasterEvent::Load).saveFirst &&
@@ -449,6 +450,7 @@ CaseMasterFrame::TypedKeyStep CaseMasterFrame::leaveTypedKey(bool closing) {
 }
 
 bool CaseMasterFrame::saveCase() {
+    ignoringErrors([&] { settleTypedInput(); });
     if (!CaseMasterTransition(m_session.cardState, CaseMasterEvent::Close).saveFirst || keyOnCard().IsEmpty())
         return true;
     return SaveShownCase(m_session, card());
@@ -466,6 +468,7 @@ bool CaseMasterFrame::takeUpShownCase() {
 }
 
 void CaseMasterFrame::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
+    ignoringErrors([&] { settleTypedInput(); });
     if (OpenCaseDialog(m_session, card(), m_typed, screen, [this] { clearShownCase(); }, open) && research)
         ZpfSearchReDisp(true);
 }
@@ -717,6 +720,7 @@ void CaseMasterFrame::onChanged(const CardAddress &a) {
 void CaseMasterFrame::ZpfToolCommand(const QString &id) {
     if (QAction *action = tool(id); action && !action->isEnabled())
         return;
+    ignoringErrors([&] { settleTypedInput(); });
     if (id == u"ID_終了") {
         // Typed data that no save can store: the user may stay and take a case up first.
         if (m_session.current.IsEmpty() && m_typed) {
@@ -781,6 +785,7 @@ void CaseMasterFrame::closeEvent(QCloseEvent *event) {
         return;
     }
     ZpfListBoxHide();
+    ignoringErrors([&] { settleTypedInput(); });
     // However the screen goes, typed data that no save can store is not dropped without a word.
     if (m_session.current.IsEmpty() && m_typed) {
         MsgBox(UnsavedCaseMessage(!keyOnCard().IsEmpty()), vbExclamation);

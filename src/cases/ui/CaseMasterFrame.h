@@ -195,6 +195,8 @@ protected:
     virtual void reDisplay() {}
     // The Enter order: the control Enter in `a` moves to ({"MenuButton", i} selects a section; {"", -1} stays).
     virtual CardAddress enterTarget(const CardAddress &a);
+    // Before every command, load, save and close: what an input holds half typed is settled by the master's rule.
+    virtual void settleTypedInput() {}
     // Change, focus, re-open and pick-list rules of the master; the record already holds the value.
     virtual void valueChanged(const CardAddress &a) { Q_UNUSED(a); }
     virtual void inputFocused(const CardAddress &a) { Q_UNUSED(a); }

@@ -200,6 +200,23 @@ TEST_F(TaxSheetFilesTest, JudgementTableDefaultsAndKeepsPartlyEmptyRows) {
     EXPECT_EQ(ReadIni(U("KAN_Kousokouka"), U("住宅用地割合7"), file), QString());
 }
 
+// Column 3 holds the leading number as the file writes it: no figure rounded to two decimals on the way in or back.
+TEST_F(TaxSheetFilesTest, JudgementRatiosKeepTheFileFigures) {
+    const QString file = path("KousoTochi.ini");
+    const std::pair<const char *, const char *> rows[] = {
+        {"0.125", "0.125"}, {"0.333", "0.333"}, {"1.0", "1.0"}, {"0.5割", "0.5"}, {"abc", "0"}, {"1 2", "12"}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        WriteIni(U("KAN_Kousokouka"), U("区分%1").arg(i + 1), file, U("区分"));
+        WriteIni(U("KAN_Kousokouka"), U("住宅用地割合%1").arg(i + 1), file, U(rows[i].first));
+    }
+    const JudgementTable t = LoadJudgementTable(file);
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(t[i].ratio, U(rows[i].second)) << rows[i].first;
+    SaveJudgementTable(t, file);
+    EXPECT_EQ(ReadIni(U("KAN_Kousokouka"), U("住宅用地割合1"), file), U("0.125"));
+    EXPECT_EQ(LoadJudgementTable(file)[1].ratio, U("0.333"));
+}
+
 TEST_F(TaxSheetFilesTest, LotPricesComeFromThePriceSummaryByTheTitlesMunicipality) {
     EXPECT_FALSE(LookUpLotPrices(LotWorkFolder(), U("中央"), 12, 0));
     {

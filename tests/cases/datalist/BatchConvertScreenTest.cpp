@@ -82,11 +82,11 @@ TEST_F(BatchConvertScreenTest, TransferToRentalAfterTheDispatchersQuestion) {
     }
     EXPECT_EQ(header(U("賃貸"), {U("A"), 1}, U("ビルアパート名")), U("<none>"));
     MsgBoxResponder r;
-    r.answer(vbYes, U("賃貸事例に転送しても良いですか？"));
+    r.answer(vbYes, U("賃貸事例に転送しても良いですか？")).answer(vbOK, U("転送は終了しました。"));
     w->Tool_Menu(U("ID_賃貸事例ﾏｽﾀへ転送"));
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(header(U("賃貸"), {U("A"), 1}, U("ビルアパート名")), U("山田ビル"));
-    EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});
+    EXPECT_TRUE(panel.ended.isEmpty()); // no panel for the transfer
     w->close();
 }
 

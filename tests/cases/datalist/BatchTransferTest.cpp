@@ -60,10 +60,12 @@ protected:
     const CaseKey a{U("A"), 1}, b{U("B"), 2};
 };
 
-// The command asks before it transfers; Yes.
-void transferToRental() {
+// The command asks before it transfers; Yes. Then the end message it shows (none when it does nothing).
+void transferToRental(const char *ended = "転送は終了しました。") {
     MsgBoxResponder r;
     r.answer(vbYes, U("印欄にチェックの入っているデータを、賃貸事例に転送しても良いですか？"));
+    if (ended)
+        r.answer(vbOK, U(ended));
     const ListCommand *command = FindListCommand(U("ID_賃貸事例ﾏｽﾀへ転送"));
     ASSERT_NE(command, nullptr);
     (*command)(dataList());
@@ -91,7 +93,6 @@ TEST_F(BatchTransferTest, IndirectCaseBecomesANewRentalCaseWithEveryRowWritten) 
     listOf(U("間接法"), {ToListKey(a)}, {1});
     callFrom("SI_S02");
     transferToRental();
-    EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});
     EXPECT_FALSE(ticked(1));
     EXPECT_EQ(header(U("賃貸"), a, U("ビルアパート名")), U("山田ビル"));
     EXPECT_EQ(header(U("賃貸"), a, U("周辺利用状況")), U("店舗・事務所"));
@@ -136,6 +137,7 @@ TEST_F(BatchTransferTest, RentalCaseIntoIndirectCasesWithTheByteCutAndTheBasicRa
     callFrom("SI_S05");
     MsgBoxResponder r;
     r.answer(vbYes, U("印欄にチェックの入っているデータを、間接法事例に転送しても良いですか？"));
+    r.answer(vbOK, U("転送は終了しました。"));
     run("ID_間接事例ﾏｽﾀへ転送");
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(header(U("間接法"), a, U("所有者")), QString(15, QChar(0x3042)));
@@ -153,7 +155,7 @@ TEST_F(BatchTransferTest, ARoundTripKeepsTheSharedItems) {
     listOf(U("賃貸"), {ToListKey(a)}, {1});
     callFrom("SI_S05");
     MsgBoxResponder r;
-    r.answer(vbYes, U("間接法事例に転送"));
+    r.answer(vbYes, U("間接法事例に転送")).answer(vbOK, U("転送は終了しました。"));
     run("ID_間接事例ﾏｽﾀへ転送");
     for (const char *table : {"賃貸事例１", "賃貸事例２", "賃貸事例３"})
         sql(U("賃貸"), U("DELETE FROM ") + U(table));
@@ -173,10 +175,9 @@ TEST_F(BatchTransferTest, OnlyFromTheSourceCardAndWithoutTicksStillEnds) {
     indirectCase(a);
     listOf(U("間接法"), {ToListKey(a)}, {1});
     callFrom("SI_T01");
-    transferToRental();
+    transferToRental(nullptr);
     EXPECT_EQ(count(U("賃貸"), "賃貸事例１", a), 0);
     EXPECT_TRUE(ticked(1));
-    EXPECT_TRUE(panel.ended.isEmpty());
 
     // From the indirect-method card with nothing ticked: the missing target is made, nothing written.
     QFile::remove(rentalCardSession().OwnPath());
@@ -185,7 +186,21 @@ TEST_F(BatchTransferTest, OnlyFromTheSourceCardAndWithoutTicksStillEnds) {
     transferToRental();
     EXPECT_TRUE(QFile::exists(rentalCardSession().OwnPath()));
     EXPECT_EQ(count(U("賃貸"), "賃貸事例１", a), 0);
-    EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});
+}
+
+// The transfer runs without the list's panel and cannot be stopped: a stop asked for before the first row stops
+// nothing. The end message carries the tally only when a row was skipped.
+TEST_F(BatchTransferTest, NoPanelNoStopAndTheTallyOnlyForASkippedRow) {
+    indirectCase(a);
+    listOf(U("間接法"), {ToListKey(a), ToListKey(b)}, {1, 2}); // b is no stored case
+    callFrom("SI_S02");
+    panel.stopAt = 1;
+    transferToRental("転送は終了しました。\n（変更 1 件、スキップ 1 件、失敗 0 件）");
+    EXPECT_EQ(header(U("賃貸"), a, U("ビルアパート名")), U("山田ビル"));
+    EXPECT_EQ(panel.checks, 0);
+    EXPECT_TRUE(panel.ended.isEmpty());
+    EXPECT_FALSE(ticked(1));
+    EXPECT_FALSE(ticked(2));
 }
 
 // A target file the engine cannot read is told with the error box; nothing is transferred and the ticks stay.

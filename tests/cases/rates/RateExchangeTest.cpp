@@ -51,6 +51,21 @@ TEST_F(RateExchangeTest, ExportWritesEveryRowUpToTheLastWithDataAndImportListsTh
     EXPECT_EQ(rows[1].monthly, -0.1);
 }
 
+// The meter stands at 0 once the header is written and goes on by one for each row after it.
+TEST_F(RateExchangeTest, ExportAdvancesTheMeterRowByRow) {
+    TimeRateTableRecord t;
+    t.rates.SetText(1, 1, U("甲"));
+    t.rates.SetText(1, 3, U("乙"));
+    std::vector<int> meter;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("' に複写しても良いですか？")).answer(vbOK, U("3件のデータを複写しました！"));
+    EXPECT_TRUE(ExportTimeRateTable(t.rates, target, [&](int done) { meter.push_back(done); }));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(meter, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(readFile("Out/KAN_JITEN.ini"),
+              ToCp932(U("\"SI2027\",3\r\n1,\"甲\",0,0\r\n2,\"\",0,0\r\n3,\"乙\",0,0\r\n")));
+}
+
 TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
     TimeRateTableRecord t;
     MsgBoxResponder boxes;

@@ -382,6 +382,46 @@ TEST_F(LandTotalSheetTest, TheUserTypesTheErasAndABuildingDateAfterTheDeal) {
     EXPECT_EQ(card.code(16, 1), 1925);
 }
 
+// D left, or the sheet closed, holding a start of an era's name (「平」) gets the era it held before its edit back,
+// with the word 「2018」 gets: no code 0 goes into the card or into the stored inputs. An emptied D stays empty.
+TEST_F(LandTotalSheetTest, ADealEraLeftHalfTypedGetsItsEraBack) {
+    makeEraMaster();
+    S sheet = filled();
+    ASSERT_EQ(sheet.era[S::kDeal], U("令和")); // the contract date's
+    for (const char *typed : {"", "令", "平"})
+        ASSERT_TRUE(sheet.TypeEra(S::kDeal, U(typed)));
+    EXPECT_EQ(sheet.eraCode[S::kDeal], 0);
+    EXPECT_EQ(sheet.SettleDealEra(), U("平"));
+    EXPECT_EQ(sheet.era[S::kDeal], U("令和"));
+    EXPECT_EQ(sheet.eraCode[S::kDeal], 2018);
+    EXPECT_EQ(sheet.SettleDealEra(), std::nullopt); // once
+    sheet.TypeEra(S::kDeal, U("令和"));
+    sheet.TypeEra(S::kDeal, QString());
+    EXPECT_EQ(sheet.SettleDealEra(), std::nullopt);
+    EXPECT_EQ(sheet.era[S::kDeal], QString());
+
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        QLineEdit *era = dlg->ImText1[0];
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("「平」は元号ではありません。元号は一覧から選んでください。"));
+        era->setText(U("平"));
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(era, &left);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(era->text(), U("令和"));
+        boxes.answer(vbOK, U("「平」は元号ではありません。"));
+        era->setText(U("平"));
+        dlg->CSCmdBtn1[0]->click(); // OK with D still half typed
+        EXPECT_TRUE(boxes.allAnswered());
+    });
+    SI_T01_SOU::Open(card);
+    EXPECT_EQ(card.text(T1, 41), U("令和"));
+    EXPECT_EQ(card.code(41, 1), 2018);
+}
+
 // A card without a contract or registration date: the sheet says the transaction date is missing, not that the
 // building is dated after it, and leaves the building undepreciated.
 TEST_F(LandTotalSheetTest, NoTransactionDateIsSaidToBeMissing) {

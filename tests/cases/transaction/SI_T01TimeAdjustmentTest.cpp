@@ -205,9 +205,6 @@ TEST_F(SI_T01TimeAdjustmentTest, AnEraTypedByHandCarriesItsOwnCode) {
     EXPECT_EQ(era->text(), U("令和"));
     EXPECT_EQ(form->card().text("ImT_T01_1", 20), U("令和"));
     EXPECT_EQ(form->card().code(20, 1), 2018);
-    // On its way to an era the text names none yet, and carries no code.
-    type(era, U("平"));
-    EXPECT_EQ(form->card().code(20, 1), 0);
     // The price year of a correction page follows the same rules.
     QLineEdit *priceEra = in("ImT_T01_4", 5);
     ASSERT_NE(priceEra, nullptr);
@@ -222,6 +219,56 @@ TEST_F(SI_T01TimeAdjustmentTest, AnEraTypedByHandCarriesItsOwnCode) {
     }
     EXPECT_EQ(form->card().text("ImT_T01_4", 5), U("令和"));
     EXPECT_EQ(form->card().code(5, 4), 2018);
+}
+
+// An era input left holding a start of an era's name, or holding it when the card is stored, gets the era it held
+// before its edit back, with the word 「2018」 gets: 「平」 is kept and stored with no code 0. Emptied, it stays empty.
+TEST_F(SI_T01TimeAdjustmentTest, AnEraLeftHalfTypedGetsItsEraBack) {
+    enterKey();
+    QLineEdit *era = in("ImT_T01_1", 20);
+    pickEra(era, 1); // 令和
+    ASSERT_EQ(form->card().code(20, 1), 2018);
+    type(in("ImN_T01_1", 24), U("7"));
+    MsgBoxResponder boxes;
+    type(era, U("平"));
+    EXPECT_EQ(form->card().code(20, 1), 0); // on its way to an era
+    boxes.answer(vbOK, U("「平」は元号ではありません。元号は一覧から選んでください。"));
+    in("ImN_T01_1", 25)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(era->text(), U("令和"));
+    EXPECT_EQ(form->card().text("ImT_T01_1", 20), U("令和"));
+    EXPECT_EQ(form->card().code(20, 1), 2018);
+
+    // Still in the input when 保存 stores the case: put back first.
+    boxes.answer(vbOK, U("「平」は元号ではありません。"));
+    type(era, U("平"));
+    form->tool(U("ID_保存"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    CardBuffer stored;
+    WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), {U("Ａ"), 1}, stored); });
+    EXPECT_EQ(stored.text("ImT_T01_1", 20), U("令和"));
+    EXPECT_EQ(stored.code(20, 1), 2018);
+
+    // A correction page's 価格年 the same.
+    QLineEdit *priceEra = in("ImT_T01_4", 5);
+    ASSERT_NE(priceEra, nullptr);
+    type(priceEra, U("令和"));
+    boxes.answer(vbOK, U("「令」は元号ではありません。"));
+    type(priceEra, U("令"));
+    in("ImN_T01_4", 14)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(form->card().text("ImT_T01_4", 5), U("令和"));
+    EXPECT_EQ(form->card().code(5, 4), 2018);
+
+    // Emptied and left: no era, nothing put back and nothing said.
+    type(era, QString());
+    in("ImN_T01_1", 25)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(era->text(), QString());
+    EXPECT_EQ(form->card().code(20, 1), 0);
 }
 
 // The era list from the keyboard: the list shows the row Enter would take, Up and Down in the input or in the

@@ -57,9 +57,17 @@ int EnterTarget(int n) {
 
 QString BoxText(int i, double v) {
     const TaxBoxFormat f = TaxBoxFormatOf(i);
+    int decimals = f.decimals;
+    // A ratio the judgement table gives with more decimals (0.125) shows as it computes, not as 0.13.
+    if (i == 5) {
+        const QString plain = CStr(v);
+        const qsizetype point = plain.indexOf(QLatin1Char('.'));
+        if (point >= 0 && !plain.contains(QLatin1Char('E')))
+            decimals = std::clamp(int(plain.size() - point - 1), decimals, 4);
+    }
     QString pattern = QStringLiteral("#,##0");
-    if (f.decimals > 0)
-        pattern += QLatin1Char('.') + QString(f.decimals, QLatin1Char('0'));
+    if (decimals > 0)
+        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
     return VbFormat(v, pattern);
 }
 

@@ -28,7 +28,8 @@ bool TakeRatesFromMaster(QWidget *parent, CardBuffer &card, int page) {
     period.gdJitenToDay = 1;
     const double pref = card.number(kHeadNumbers, 2);
     const double city = card.number(kHeadNumbers, 3);
-    const QString jis = pref == 0 && city == 0 ? QString() : RateJisCode(pref, city);
+    // A code with a part missing names no municipality (13 with 0 is not "13000").
+    const QString jis = pref == 0 || city == 0 ? QString() : RateJisCode(pref, city);
     // The area is kept for the case the card holds, not for a key typed over it.
     const CaseKey &shown = transactionCardSession().current;
     const QString keyText = shown.kanri1;

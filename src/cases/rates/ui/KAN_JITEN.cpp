@@ -12,6 +12,7 @@
 #include "cases/rates/ui/KAN_JITEN_EXP.h"
 #include "cases/rates/ui/KAN_JITEN_IMP.h"
 #include "controls/FocusOrder.h"
+#include "controls/FormatDecimalsValidator.h"
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
 #include "grid/ui/SpreadWidget.h"
@@ -23,8 +24,9 @@ namespace doza {
 
 namespace {
 
-// Display formats of ImNumber1(0..8).
+// Display formats of ImNumber1(0..8) and the range each takes.
 const char *const kFormats[] = {"####", "##", "##", "####", "##", "##", "##0.00", "###", "##0.0"};
+constexpr double kLimits[] = {9999, 99, 99, 9999, 99, 99, 999.99, 999, 999.9};
 
 // Each note is one line: a wrapped label asks for its height at a width the layout does not give it, and a
 // window sized on a small screen then draws the grid over the note below it.
@@ -48,6 +50,8 @@ void KAN_JITEN::build() {
         ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1[i]->setAlignment(Qt::AlignRight);
         ImNumber1[i]->setMaximumWidth(80);
+        ImNumber1[i]->setValidator(
+            new FormatDecimalsValidator(QString::fromLatin1(kFormats[i]), -kLimits[i], kLimits[i], ImNumber1[i]));
         connect(ImNumber1[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { m_record.ImNumber1[size_t(i)] = Nz_Num(text); });
         connect(ImNumber1[i], &QLineEdit::returnPressed, this, [this, i] { inputEnter(i); });

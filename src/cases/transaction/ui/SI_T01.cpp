@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -305,14 +306,28 @@ void SI_T01::showPanelColours() {
     }
 }
 
+namespace {
+
+// The page whose codes keep an era input's code: 1 for page 1, 4 or 5 for a correction page's 価格年.
+int EraPage(const CardAddress &a) {
+    return a.array.isEmpty() ? 0 : a.array.back().digitValue();
+}
+
+} // namespace
+
 void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
     if (m_binding)
         return;
     // An era typed by hand is one of the era list, or on its way to one: 「2018」 is not taken as an era's name.
-    if (T01EraOfMaster(a) && !EraCanBeTyped(value.toString(), Mst001_EraList())) {
-        writeWidget(a);
-        MsgBox(EraRefusedText(value.toString()), vbExclamation);
-        return;
+    if (T01EraOfMaster(a)) {
+        const auto eras = Mst001_EraList();
+        if (!EraCanBeTyped(value.toString(), eras)) {
+            writeWidget(a);
+            MsgBox(EraRefusedText(value.toString()), vbExclamation);
+            return;
+        }
+        m_eraTyping[a].edited(value.toString(), {card().text(a.array, a.index), card().code(a.index, EraPage(a))},
+                              eras);
     }
     // The edited widget already shows the value; every other input the change touches is written.
     const CardAddress previous = std::exchange(m_editing, a);
@@ -329,9 +344,46 @@ void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
         applyFactorGridLooks();
 }
 
+// An era input left holding a text typed since that names no era whole (「平」) gets the era it held back, as one
+// refused while typed does: no start of a name is kept, or stored, with the code 0.
+void SI_T01::eraLeft(const CardAddress &a) {
+    const auto it = m_eraTyping.find(a);
+    if (it == m_eraTyping.end())
+        return;
+    const QString typed = card().text(a.array, a.index);
+    const std::optional<EraHeld> before = it->second.settle(typed, Mst001_EraList());
+    m_eraTyping.erase(it);
+    if (!before)
+        return;
+    card().set(a, before->text);
+    entryChanged(a);
+    card().setCode(a.index, EraPage(a), before->code);
+    CaseCardSession &s = session();
+    if (!s.loading && s.recalc)
+        ignoringErrors([&] { s.recalc(card(), false); });
+    MsgBox(EraRefusedText(typed), vbExclamation);
+}
+
+// Left for another input of the card: settled once the focus has gone on (not when it came back at once).
+void SI_T01::eraLeftLater(const CardAddress &a) {
+    QTimer::singleShot(0, this, [this, a] {
+        const auto it = m_inputs.find(a);
+        if (it == m_inputs.end() || !it->second->hasFocus())
+            eraLeft(a);
+    });
+}
+
+void SI_T01::settleTypedInput() {
+    while (!m_eraTyping.empty()) {
+        const CardAddress a = m_eraTyping.begin()->first; // the entry goes before its address is done with
+        eraLeft(a);
+    }
+}
+
 // --- cases ---
 
 bool SI_T01::saveCase() {
+    settleTypedInput();
     return SaveShownCase(session(), card());
 }
 
@@ -341,6 +393,8 @@ void SI_T01::createDatabase(const QString &path) {
 }
 
 void SI_T01::caseShown() {
+    // What was typed belongs to the case shown before.
+    m_eraTyping.clear();
     // The top label as the record holds it (key and case number on two lines).
     writeWidget({QStringLiteral("LabelTop"), 0});
     T01RefreshDisplays(card());

@@ -13,6 +13,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/PickListEntry.h"
+#include "cases/transaction/TypedEra.h"
 #include "cases/ui/CaseMasterFrame.h"
 
 class QComboBox;
@@ -74,6 +75,7 @@ protected:
     void returnAfterClose() override;
     void createDatabase(const QString &path) override;
     void pickListEntered(const QString &line) override { pr_fmListBox_ListEnter(line); }
+    void settleTypedInput() override;
 
 private:
     // The restore tools: saved first, the restore screen opened for this card; false for any other tool.
@@ -97,6 +99,10 @@ private:
     void applyFactorGridLooks();
     void userEdited(const CardAddress &a, const QVariant &value);
     void followLandType();
+    // Era inputs of the era master between the user's edits; one left holding a start of a name gets its era back.
+    std::map<CardAddress, EraTyping> m_eraTyping;
+    void eraLeft(const CardAddress &a);
+    void eraLeftLater(const CardAddress &a);
 
     int m_binding = 0; // >0 while the record writes into the widgets
     CardAddress m_editing{QString(), -1};

@@ -1,6 +1,7 @@
 // The correction pages 4 and 5 of the transaction card: the 建付 check box, the comparison button, the lists
 // of the grids of standardization conditions and the card's public members used by the batch tools.
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,6 +72,10 @@ void SI_T01::routeCorrectionInputs(int page) {
                 // Back in the era whose list it serves, the list stays as it is: shown, or closed by the user.
                 if (!(listOwner().tab == page && listOwner().index[page] == 5))
                     showEraList(page);
+            } else if (event->type() == QEvent::FocusOut) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                    eraLeftLater({QStringLiteral("ImT_T01_%1").arg(page), 5});
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 ClearCorrectionEra(card(), page);
                 showEraList(page);

@@ -95,6 +95,8 @@ bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
         if (const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             m_focusLeftWindow = watched;
+        else if (T01EraOfMaster(a))
+            eraLeftLater(a);
         if (pageOneNumber)
             ignoringErrors([&] { T01NumberLeft(card(), a.index, entryHooks()); });
         break;

@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "cases/CardBuffer.h"
@@ -243,6 +245,16 @@ void SI_T01_SOU::showEvent(QShowEvent *event) {
 }
 
 bool SI_T01_SOU::eventFilter(QObject *watched, QEvent *event) {
+    // D left for another input: a start of an era's name does not stay. Its own list, a message box or another
+    // window is no leaving.
+    if (event->type() == QEvent::FocusOut && watched == ImText1[0]) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (!ImText1[0]->hasFocus() && !List1->hasFocus())
+                    settleDealEra();
+            });
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == ImText1[0])
             eraFocused(0);
@@ -297,7 +309,24 @@ void SI_T01_SOU::enterPressed(QWidget *from) {
     }
 }
 
+void SI_T01_SOU::settleDealEra() {
+    const std::optional<QString> refused = m_sheet.SettleDealEra();
+    if (!refused)
+        return;
+    m_filling = true;
+    ImText1[0]->setText(m_sheet.era[S::kDeal]);
+    m_filling = false;
+    recompute();
+    MsgBox(EraRefusedText(*refused), vbExclamation);
+}
+
+void SI_T01_SOU::done(int result) {
+    settleDealEra();
+    QDialog::done(result);
+}
+
 void SI_T01_SOU::confirm() {
+    settleDealEra();
     if (m_card)
         // The card's rules report their own failures, as they do for a typed value.
         ignoringErrors([&] { m_sheet.PutIntoCard(*m_card, m_hooks); });

@@ -48,6 +48,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Every way out: the inputs are stored when the sheet unloads.
+    void done(int result) override;
 
 private:
     void buildControls();
@@ -58,6 +60,8 @@ private:
     void enterPressed(QWidget *from);
     void eraFocused(int which);
     void eraChosen(QListWidgetItem *item);
+    // D holding a start of an era's name: its era before put back, with the message.
+    void settleDealEra();
     void confirm();
 
     LandTotalSheet m_sheet;

@@ -181,6 +181,23 @@ TEST_F(KAN_KousokoukaTest, JudgementRowsBulkRatesAndThePrint) {
     EXPECT_TRUE(again.Option1[0]->isChecked()); // the saved option beats the caller's
 }
 
+// A ratio of three decimals goes into box 5 and back into the file whole: 0.125 is no 0.13.
+TEST_F(KAN_KousokoukaTest, AJudgementRatioGoesIntoBoxFiveAndTheFileWhole) {
+    const QString file = path("KousoTochi.ini");
+    WriteIni(U("KAN_Kousokouka"), U("区分1"), file, U("特例"));
+    WriteIni(U("KAN_Kousokouka"), U("住宅用地割合1"), file, U("0.125"));
+    open([](KAN_Kousokouka *s) {
+        GridModel &g = s->judgementGrid();
+        EXPECT_EQ(g.GetText(3, 1), U("0.125"));
+        Q_EMIT g.ButtonClicked(4, 1, 0);
+        EXPECT_EQ(s->ImNumber1[5]->text(), "0.125");
+        EXPECT_EQ(s->ImNumber1[6]->text(), "31.25"); // 0.125 × 250, not 0.13 × 250
+        s->close();
+    });
+    EXPECT_EQ(ReadIni(U("KAN_Kousokouka"), U("住宅用地割合1"), file), U("0.125"));
+    EXPECT_EQ(saved("ImNumber1(5)"), "0.125");
+}
+
 TEST_F(KAN_KousokoukaTest, TheCardsCallReachesDispByName) {
     RegisterFormFactory(U("KAN_Kousokouka"), [] { return new KAN_Kousokouka; });
     QObject notACard;

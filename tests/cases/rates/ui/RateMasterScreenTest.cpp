@@ -621,6 +621,28 @@ TEST_F(RateScreenTest, TransactionCardRatesRunToTheWorkFilesPricePoint) {
     EXPECT_TRUE(HendoName_Read(kind, QStringLiteral("B"), 9).isEmpty());
 }
 
+// A municipality code 0 names no municipality: the master opens on its first area, not on the prefecture's
+// "13000" area.
+TEST_F(RateScreenTest, TransactionCardWithoutAMunicipalityPreselectsNoArea) {
+    makeTitle("令和", 2018, 6, 1);
+    writeExample(U("01101住宅地"));
+    writeExample(U("13000商業地"));
+    CardBuffer card;
+    card.setText("ImT_T01_1", 0, QStringLiteral("A"));
+    card.setNumber("ImN_T01_1", 0, 7);
+    card.setNumber("ImN_T01_1", 2, 13);
+    card.setNumber("ImN_T01_1", 3, 0);
+    QString shown;
+    whenShown<KAN_HENDO>([&](KAN_HENDO *w) {
+        shown = w->ChiikiName();
+        w->CSCmdBtn1->click();
+    });
+    transactionCardSession().current = {QStringLiteral("A"), 7};
+    EXPECT_TRUE(TakeRatesFromMaster(nullptr, card, 4));
+    transactionCardSession().current = {};
+    EXPECT_EQ(shown, U("住宅地"));
+}
+
 } // namespace
 
 // The master screen's copy and restore commands open the exchange dialogs over its own area list.

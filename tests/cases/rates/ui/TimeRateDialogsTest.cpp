@@ -208,6 +208,29 @@ TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
     EXPECT_EQ(stored(U("SELECT 月率 FROM 時点修正率表 WHERE 地域名 = '甲'")), 0.1);
 }
 
+// Each input takes only what its range and format take, typed key by key: a sixth digit of a year, letters, a
+// rate past 999.99 or a third decimal are refused, and what the card gets is what the input shows.
+TEST_F(TimeRateDialogsTest, EachInputTakesOnlyItsRange) {
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        const std::tuple<int, const char *, const char *> typed[] = {
+            {0, "123456", "1234"},     {0, "abc", ""},         {3, "-99999", "-9999"}, {1, "100", "10"},
+            {5, "-123", "-12"},        {6, "5000", "500"},     {6, "-999.999", "-999.99"},
+            {7, "1000", "100"},        {8, "1000.5", "100.5"}, {8, "-999.9", "-999.9"},
+        };
+        for (const auto &[index, keys, shown] : typed) {
+            test::TypeInto(s->ImNumber1[size_t(index)], QString::fromLatin1(keys));
+            EXPECT_EQ(s->ImNumber1[size_t(index)]->text(), QString::fromLatin1(shown)) << index << " " << keys;
+        }
+        test::TypeInto(s->ImNumber1[6], "5000");
+        s->CSCmdBtn1[0]->click();
+    });
+    EXPECT_TRUE(screen.Disp(&card));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(card.number("ImN_T01_4", 3), 500);
+}
+
 // With row 50 holding data a new area has no row to go to: nothing is copied and the dialog says so.
 TEST_F(TimeRateDialogsTest, AFullTableTakesNoNewArea) {
     writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",1\r\n1,\"新地域\",1.2,0.1\r\n")));
