@@ -1,7 +1,8 @@
 #pragma once
-// The user's own points of the nearest-point search: one database per kind ("PM_001.MDB" to "PM_005.MDB",
-// table "マスタ"), in the layout of the point-map program's files but in this program's database format and in
-// a folder of the open work file.
+// The points of the nearest-point search, in "DATA" of the point-map folder the search window names: the
+// point-map program's own files ("PM_001.MDB" to "PM_005.MDB", table "マスタ"), only read, and beside them one
+// file per kind of our own, in the same layout but in this program's database format, that keeps the points the
+// user adds here. Every work file sees them, and they are kept with no work file open.
 #include <QString>
 #include <vector>
 
@@ -13,15 +14,23 @@ class GridModel;
 
 // Where the point-map program is installed (the per-user setting "AppPath" of "Vestrel"/"VaRizadIdu").
 QString PointMapProgramFolder();
-// The folder that holds our point databases: "PointMap" in the open work folder; the files lie in its "DATA".
-// Empty while no work file is open.
-QString PointMapFolder();
-// False after telling the user when there is no folder to keep points in (no work file open).
+// Where earlier versions kept the user's points: "PointMap" in the open work folder (files in its "DATA").
+// Empty while no work file is open. Only the carry-over below reads it.
+QString WorkFolderPointFolder();
+// False after telling the user when the window names no point-map folder.
 bool CheckPointFolder(const QString &folder);
-// "PM_001.MDB" … by kind; empty for an unknown kind.
+// The point-map program's file of the kind: "PM_001.MDB" …; empty for an unknown kind.
 QString PointMapDbFileName(const QString &kind);
-// The kind's file in folder + "DATA"; empty for an unknown kind or an empty folder.
+// Our own file of the kind beside it: "PM_001_DOZA.MDB" …; empty for an unknown kind.
+QString OwnPointDbFileName(const QString &kind);
+// Our own file of the kind in folder + "DATA", the one the upkeep writes; empty for an unknown kind or an
+// empty folder.
 QString PointMapDbPath(const QString &folder, const QString &kind);
+// The point-map program's file of the kind in folder + "DATA"; empty as above.
+QString ProgramPointDbPath(const QString &folder, const QString &kind);
+
+// What the hidden column PointCol::Item of a result row holds for a point of the point-map program's file.
+inline constexpr const char *kProgramPointTag = "VaRizadIdu";
 
 // One point of "マスタ" as the point-map window edits it.
 struct PointMapRecord {
@@ -36,6 +45,7 @@ struct PointMapRecord {
     double lon = 0;
     QString kind; // 大分類 (read side)
     double rowNo = 0;
+    bool fromProgram = false; // read from the point-map program's own file: never written
 };
 
 // Creates the file with the table and its two indexes when it does not exist; false on any error.
@@ -62,8 +72,28 @@ QString DuplicateMessage(const QString &kind);
 std::vector<PointMapRecord> ReadPointsInBox(const QString &path, double lat1, double lat2, double lon1, double lon2,
                                             bool sameCityOnly, double prefCode, double cityCode, bool *ok = nullptr);
 
+// Every point of the point-map program's file of the kind, read through the Access-file reader and nothing
+// written; none when the file is missing, is no Access file, lacks the table or was refused as damaged (the
+// reader has told that).
+std::vector<PointMapRecord> ReadProgramPoints(const QString &folder, const QString &kind);
+// The search's points of the kind in the box (as ReadPointsInBox): our own file's and the point-map program's,
+// by 行番号. *ok as ReadPointsInBox for our own file; a failing read of our own file throws its DbError.
+std::vector<PointMapRecord> ReadKindPoints(const QString &folder, const QString &kind, double lat1, double lat2,
+                                           double lon1, double lon2, bool sameCityOnly, double prefCode,
+                                           double cityCode, bool *ok = nullptr);
+// PointExists over both files of the kind in folder + "DATA".
+bool KindPointExists(const QString &folder, const QString &kind, const PointMapRecord &point, double leaveOut);
+
+// Carries the points earlier versions kept in fromFolder ("PointMap" of a work folder) into our own files of
+// toFolder, once: a file carried whole is renamed to its name + ".carried" so that no later opening carries it
+// again; a point already there with the same data is not written twice, so a carry cut short and retried
+// doubles nothing. A file not carried (no folder to write in, a database error) stays for the next opening.
+// Gives the number of points written.
+int CarryWorkFolderPoints(const QString &fromFolder, const QString &toFolder);
+
 // Result rows are those of the search's grid (PointCol): a stored point is marked "★" in PointCol::Mark.
-// The point-map window's values into a result row, marked "★".
+// The point-map window's values into a result row, marked "★"; a point of the point-map program's file is
+// told by kProgramPointTag in the hidden column PointCol::Item.
 void CopyPointToRow(GridModel &grid, int row, const PointMapRecord &point);
 PointMapRecord PointFromRow(const GridModel &grid, int row);
 // Stores a result row (its F_CODE written back into column 4); true without doing anything for row 0, an

@@ -16,8 +16,7 @@ int appendRow(GridModel &grid) {
 }
 
 bool isDuplicate(PointUpkeepHost &host, const PointMapRecord &w, double leaveOut, bool alsoGrid) {
-    const QString path = PointMapDbPath(host.folder(), host.kind());
-    if (PointExists(path, host.kind(), w, leaveOut))
+    if (KindPointExists(host.folder(), host.kind(), w, leaveOut))
         return true;
     return alsoGrid && FindPointRow(host.grid(), w.line, w.name, w.name2) > 0;
 }
@@ -25,6 +24,14 @@ bool isDuplicate(PointUpkeepHost &host, const PointMapRecord &w, double leaveOut
 // The duplicate message: true when the user goes on with another attempt.
 bool askAgainAfterDuplicate(const QString &kind) {
     return MsgBox(DuplicateMessage(kind), vbOKCancel | vbExclamation) != vbCancel;
+}
+
+// The point-map program's own points are only read: true after telling so for a row of its file.
+bool refusedAsProgramPoint(const GridModel &grid, int row, const QString &verb) {
+    if (grid.GetText(PointCol::Item, row) != QString::fromUtf8(kProgramPointTag))
+        return false;
+    MsgBox(QStringLiteral("VaRizadIduのポイントは") + verb + QStringLiteral("できません。"), vbExclamation);
+    return true;
 }
 
 } // namespace
@@ -89,7 +96,8 @@ void AddPoint(PointUpkeepHost &host) {
 
 void ChangePoint(PointUpkeepHost &host, int row) {
     GridModel &grid = host.grid();
-    if (row < 1 || row > grid.MaxRows() || !CheckPointFolder(host.folder()))
+    if (row < 1 || row > grid.MaxRows() || refusedAsProgramPoint(grid, row, QStringLiteral("変更")) ||
+        !CheckPointFolder(host.folder()))
         return;
     host.loadPointWindow();
     const PointMapRecord stored = PointFromRow(grid, row);
@@ -141,6 +149,8 @@ bool DeletePoint(PointUpkeepHost &host) {
         MsgBox(QStringLiteral("ゼンリンの検索データは削除できません。"), vbExclamation);
         return false;
     }
+    if (refusedAsProgramPoint(grid, r, QStringLiteral("削除")))
+        return false;
     if (MsgBox(VbFormat(r, QStringLiteral("###")) + QStringLiteral("行目を削除しても良いですか？"),
                vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return false;

@@ -232,13 +232,13 @@ bool PointSearchRun::GetIdoKeido(const QString &address, QString &latitude, QStr
     return true;
 }
 
-QString PointSearchRun::PointDbPath() const { return PointMapDbPath(PointMapFolder(), kind); }
+QString PointSearchRun::PointDbPath() const { return ProgramPointDbPath(target.pointMapFolder, kind); }
 
 bool PointSearchRun::SearchPointDb() {
     const double r = Range();
     bool ok = true;
     const std::vector<PointMapRecord> records =
-        ReadPointsInBox(PointDbPath(), PointMap_LatPlusMeters(target.latitude, r),
+        ReadKindPoints(target.pointMapFolder, kind, PointMap_LatPlusMeters(target.latitude, r),
                         PointMap_LatPlusMeters(target.latitude, -r),
                         PointMap_LonPlusMeters(target.latitude, target.longitude, r),
                         PointMap_LonPlusMeters(target.latitude, target.longitude, -r), options.sameCity,
@@ -248,6 +248,7 @@ bool PointSearchRun::SearchPointDb() {
     for (const PointMapRecord &p : records) {
         const int row = grid.MaxRows() + 1;
         grid.SetMaxRows(row);
+        grid.SetText(PointCol::Item, row, p.fromProgram ? QString::fromUtf8(kProgramPointTag) : QString());
         grid.SetText(PointCol::FCode, row, num(p.code));
         grid.SetText(PointCol::Line, row, PointMap_LineName(p.line));
         grid.SetText(PointCol::Name, row, kind == QStringLiteral("駅") ? PointMap_CutAtEki(p.name) : p.name);

@@ -37,7 +37,7 @@ public:
     void GeocodeTarget();
     QString MakeTargetAddress() const;
     bool GetIdoKeido(const QString &address, QString &latitude, QString &longitude, QString &status);
-    // The kind's point database in the open work file's point folder; empty without one.
+    // The point-map program's file of the kind in "DATA" of the window's point-map folder; empty without one.
     QString PointDbPath() const;
     bool SearchPointDb();
     QString MakeNearQuery(int facility);

@@ -23,7 +23,7 @@ protected:
         folders().gszDataPath = path(QStringLiteral("data"));
         workFile().glFileNo = 2;
         QDir().mkpath(path(QStringLiteral("data/0002")));
-        folder = PointMapFolder();
+        folder = path(QStringLiteral("pm"));
     }
     static PointMapRecord point(const QString &name, const QString &name2) {
         PointMapRecord p;
@@ -40,8 +40,8 @@ protected:
     QString folder;
 };
 
-TEST_F(PointMapDbTest, FilesByKindLieInTheWorkFolder) {
-    EXPECT_TRUE(folder.endsWith(QStringLiteral("data/0002/PointMap")));
+TEST_F(PointMapDbTest, FilesByKindLieInThePointMapFolder) {
+    EXPECT_TRUE(WorkFolderPointFolder().endsWith(QStringLiteral("data/0002/PointMap")));
     for (const auto &[kind, file] : std::vector<std::pair<QString, QString>>{
              {QStringLiteral("駅"), QStringLiteral("PM_001.MDB")},
              {QStringLiteral("バス停"), QStringLiteral("PM_002.MDB")},
@@ -52,7 +52,12 @@ TEST_F(PointMapDbTest, FilesByKindLieInTheWorkFolder) {
              {QStringLiteral("その他"), QStringLiteral("PM_005.MDB")},
              {QStringLiteral("病院"), QString()}})
         EXPECT_EQ(PointMapDbFileName(kind), file) << kind.toStdString();
-    EXPECT_EQ(PointMapDbPath(folder, QStringLiteral("駅")), folder + QStringLiteral("/DATA/PM_001.MDB"));
+    // Ours lie beside the point-map program's files, never in their place.
+    EXPECT_EQ(OwnPointDbFileName(QStringLiteral("その他")), QStringLiteral("PM_005_DOZA.MDB"));
+    EXPECT_EQ(OwnPointDbFileName(QStringLiteral("病院")), QString());
+    EXPECT_EQ(PointMapDbPath(folder, QStringLiteral("駅")), folder + QStringLiteral("/DATA/PM_001_DOZA.MDB"));
+    EXPECT_EQ(ProgramPointDbPath(folder, QStringLiteral("駅")), folder + QStringLiteral("/DATA/PM_001.MDB"));
+    EXPECT_EQ(ProgramPointDbPath(QString(), QStringLiteral("駅")), QString());
     EXPECT_EQ(PointMapProgramFolder(), QStringLiteral("C:\\Vestrel\\VaRizadIdu"));
     ASSERT_TRUE(SaveSetting(QStringLiteral("Vestrel"), QStringLiteral("VaRizadIdu"), QStringLiteral("AppPath"),
                             QStringLiteral("/opt/pm")));
@@ -169,7 +174,7 @@ TEST_F(PointMapDbTest, AnUnreadableCodeMasterFailsTheSave) {
 }
 
 TEST_F(PointMapDbTest, AFolderThatCannotBeMadeStopsTheSave) {
-    writeFile(QStringLiteral("data/0002/PointMap"), "a file in the folder's place");
+    writeFile(QStringLiteral("pm"), "a file in the folder's place");
     MsgBoxResponder boxes;
     boxes.answer(vbOK, QStringLiteral("DATAが作成できないため保存できません！"));
     PointMapRecord p = point(QStringLiteral("A"), QString());
@@ -179,22 +184,28 @@ TEST_F(PointMapDbTest, AFolderThatCannotBeMadeStopsTheSave) {
     EXPECT_EQ(boxes.calls()[0].buttons & 0xF0, int(vbCritical));
 }
 
-TEST_F(PointMapDbTest, WithoutAWorkFileThereIsNoPointFolderAndNothingIsWritten) {
+TEST_F(PointMapDbTest, WithoutAWorkFilePointsAreKeptAndNoFolderOrARelativeOneKeepsNothing) {
     workFile().glFileNo = 0;
-    EXPECT_EQ(PointMapFolder(), QString());
-    EXPECT_EQ(PointMapDbPath(QString(), QStringLiteral("駅")), QString());
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, QStringLiteral("作業ファイルが開かれていないため"));
+    EXPECT_EQ(WorkFolderPointFolder(), QString());
     PointMapRecord p = point(QStringLiteral("A"), QString());
-    EXPECT_FALSE(SavePointRecord(PointMapFolder(), QStringLiteral("駅"), p));
-    EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_FALSE(QDir(QStringLiteral("DATA")).exists()); // not beside the current folder
+    ASSERT_TRUE(SavePointRecord(folder, QStringLiteral("駅"), p));
+    EXPECT_EQ(ReadKindPoints(folder, QStringLiteral("駅"), 0, 90, 0, 180, false, 0, 0).size(), 1u);
     EXPECT_FALSE(QDir(path(QStringLiteral("data/0000"))).exists());
+
+    // No folder named: told, nothing written; a folder that is no absolute path would land beside the
+    // current folder and is one that cannot be made.
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("VaRizadIduの場所を指定してください！"));
+    boxes.answer(vbOK, QStringLiteral("C:\\Vestrel\\VaRizadIdu/DATAが作成できないため保存できません！"));
+    PointMapRecord q = point(QStringLiteral("B"), QString());
+    EXPECT_FALSE(SavePointRecord(QString(), QStringLiteral("駅"), q));
+    EXPECT_FALSE(SavePointRecord(PointMapProgramFolder(), QStringLiteral("駅"), q));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QDir(QStringLiteral("DATA")).exists());
+    EXPECT_FALSE(QDir(QStringLiteral("C:")).exists());
     // The search's reader has no file to read and no failure to report.
     bool ok = false;
-    EXPECT_TRUE(ReadPointsInBox(PointMapDbPath(PointMapFolder(), QStringLiteral("駅")), 0, 90, 0, 180, false, 0, 0,
-                                &ok)
-                    .empty());
+    EXPECT_TRUE(ReadKindPoints(QString(), QStringLiteral("駅"), 0, 90, 0, 180, false, 0, 0, &ok).empty());
     EXPECT_TRUE(ok);
 }
 

@@ -68,7 +68,7 @@ protected:
         folders().gszDataPath = path(QStringLiteral("data"));
         workFile().glFileNo = 1;
         QDir().mkpath(path(QStringLiteral("data/0001")));
-        host.pointFolder = PointMapFolder();
+        host.pointFolder = path(QStringLiteral("pm"));
         host.rows.SetMaxCols(15);
         host.rows.SetMaxRows(0);
     }

@@ -74,10 +74,8 @@ protected:
         TestEnv::SetUp();
         folders().gszCaseMasterPath = path(U("MASTER"));
         QDir().mkpath(path(U("MASTER")));
-        // The user's points are read from the open work file's point folder.
-        folders().gszDataPath = path(U("data"));
-        workFile().glFileNo = 3;
-        QDir().mkpath(PointMapFolder() + U("/DATA"));
+        // The user's points are read from "DATA" of the window's point-map folder.
+        QDir().mkpath(path(U("pm/DATA")));
         master(U("MST_002.MDB"), {{40, "福岡県", ""}, {13, "東京都", ""}});
         master(U("MST_003_40.MDB"), {{101, "北九州市門司区", "北九州市門司区"}, {106, "北九州市小倉北区", "北九州市小倉北区"}});
         SetupResultGrid(grid);
@@ -115,7 +113,7 @@ protected:
         db.Close();
     }
     void pointDb(const QString &file, const std::vector<std::tuple<double, const char *, const char *, const char *, double, double>> &rows) {
-        Database db = Database::CreateDatabase(PointMapFolder() + U("/DATA/") + file);
+        Database db = Database::CreateDatabase(path(U("pm/DATA/")) + file);
         std::vector<FieldDef> f{FieldDef::Of(U("F_CODE"), DbType::Double), FieldDef::Of(U("行番号"), DbType::Double)};
         for (const char *t : {"大分類", "小分類", "内容", "内容2", "転送内容", "所在"})
             f.push_back(FieldDef::Text(U(t), 255));
@@ -213,7 +211,7 @@ TEST_F(PointSearchRunTest, InputChecksStopTheRunExceptTheWalkingRange) {
 }
 
 TEST_F(PointSearchRunTest, WebStationsMergeIntoTheUsersPointsAndRowsAreMeasuredAndSorted) {
-    pointDb(U("PM_001.MDB"), {{7, "JR鹿児島本線", "小倉駅", "", 33.8866, 130.8826},
+    pointDb(U("PM_001_DOZA.MDB"), {{7, "JR鹿児島本線", "小倉駅", "", 33.8866, 130.8826},
                               {8, "JR鹿児島本線", "小倉駅", "北口", 33.8870, 130.8830},
                               {9, "JR日豊本線", "遠い駅", "", 35.0, 130.88}}); // outside the box
     answer[0] = {near("小倉", "ＪＲ鹿児島本線", "福岡県北九州市小倉北区浅野一丁目", 33.8867, 130.8827, 300, 420),
@@ -254,7 +252,7 @@ TEST_F(PointSearchRunTest, ShortDistancesKeepTheirDecimalsForTheCaller) {
 
 // A point file the search cannot read is reported, not taken as holding no points.
 TEST_F(PointSearchRunTest, AnUnreadablePointFileEndsTheSearchWithTheErrorBox) {
-    Database db = Database::CreateDatabase(PointMapFolder() + U("/DATA/PM_001.MDB"));
+    Database db = Database::CreateDatabase(path(U("pm/DATA/PM_001_DOZA.MDB")));
     db.CreateTableDef({U("マスタ"), 0, {FieldDef::Of(U("F_CODE"), DbType::Double)}, {}});
     db.Close();
     MsgBoxResponder boxes;
@@ -394,7 +392,7 @@ TEST_F(PointSearchRunTest, GeocodingPacesByStatus) {
 // The header "駅" sorts by name, then line (in Japanese order: 鹿児島 before 日豊), then second name; without a sort header the rows keep the order
 // of the point file and none is chosen.
 TEST_F(PointSearchRunTest, StationHeaderSortsByNameLineAndSecondName) {
-    pointDb(U("PM_001.MDB"), {{1, "JR日豊本線", "小倉駅", "", 33.8866, 130.8826},
+    pointDb(U("PM_001_DOZA.MDB"), {{1, "JR日豊本線", "小倉駅", "", 33.8866, 130.8826},
                               {2, "JR鹿児島本線", "小倉駅", "A", 33.8866, 130.8826},
                               {3, "JR鹿児島本線", "小倉駅", "", 33.8866, 130.8826},
                               {4, "JR日豊本線", "安部山公園駅", "", 33.8866, 130.8826}});

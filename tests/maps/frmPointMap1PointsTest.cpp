@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -13,7 +14,10 @@
 #include "maps/PointMapDb.h"
 #include "maps/ui/FrmPointMap_Z.h"
 #include "maps/ui/frmPointMap1.h"
+#include "platform/db/Database.h"
+#include "platform/db/ForeignMdb.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/registry/SettingsStore.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 #include "platform/text/TextLiterals.h"
@@ -41,6 +45,7 @@ protected:
         folders().gszDataPath = path(U("data"));
         workFile().glFileNo = 1;
         QDir().mkpath(path(U("data/0001")));
+        SaveSetting(U("Vestrel"), U("VaRizadIdu"), U("AppPath"), path(U("pm")));
         SetMapPacer({[](int) {}, [] {}});
         SetPointMapBrowserFactory([] {
             auto b = std::make_unique<PlacedPointBrowser>();
@@ -86,7 +91,7 @@ protected:
         });
     }
     std::vector<PointMapRecord> stored() const {
-        return ReadPointsInBox(PointMapDbPath(PointMapFolder(), U("駅")), 0, 90, 0, 180, false, 0, 0);
+        return ReadPointsInBox(PointMapDbPath(path(U("pm")), U("駅")), 0, 90, 0, 180, false, 0, 0);
     }
     QStringList names(const GridModel &g) const {
         QStringList out;
@@ -163,7 +168,7 @@ TEST_F(frmPointMap1PointsTest, AddChangeAndDeleteThroughThePointWindow) {
         EXPECT_EQ(g.GetText(PointCol::FCode, 1), U("2"));
         EXPECT_EQ(names(g), (QStringList{U("小倉//★"), U("小倉/南口/★")}));
 
-        // The next search reads the stored points back from the work file's point folder.
+        // The next search reads the stored points back from the point-map folder.
         f->cmdCalc->click();
         EXPECT_EQ(g.MaxRows(), 2);
         EXPECT_EQ(names(g).filter(U("★")).size(), 2);
@@ -184,7 +189,8 @@ TEST_F(frmPointMap1PointsTest, AddChangeAndDeleteThroughThePointWindow) {
         f->CloseWithoutResult();
     });
     EXPECT_EQ(w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0), 0);
-    EXPECT_TRUE(QFile::exists(path(U("data/0001/PointMap/DATA/PM_001.MDB"))));
+    EXPECT_TRUE(QFile::exists(path(U("pm/DATA/PM_001_DOZA.MDB"))));
+    EXPECT_FALSE(QFile::exists(path(U("pm/DATA/PM_001.MDB"))));
 }
 
 TEST_F(frmPointMap1PointsTest, WebRowsAreNotDeletedAndTheLastDeletionLeavesTheStatusPage) {
@@ -212,28 +218,102 @@ TEST_F(frmPointMap1PointsTest, WebRowsAreNotDeletedAndTheLastDeletionLeavesTheSt
     w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
 }
 
-TEST_F(frmPointMap1PointsTest, WithoutAWorkFileTheSearchRunsAndNoPointIsKept) {
+// Points live in the point-map folder the window names: kept with no work file open, seen from every work file.
+TEST_F(frmPointMap1PointsTest, APointKeptWithoutAWorkFileIsSeenFromTwoWorkFiles) {
     workFile().glFileNo = 0;
+    {
+        frmPointMap1 w;
+        fakeServices(w);
+        whenShown<frmPointMap1>([this](frmPointMap1 *f) {
+            QApplication::processEvents();
+            EXPECT_EQ(f->ImText1_1->text(), path(U("pm")));
+            MsgBoxResponder box;
+            box.answer(vbNo, U("現在のポイントを複写して追加しますか？"));
+            answerPointWindow("鹿児島本線", "小倉", "北口");
+            f->tool(U("ID_ポイント追加"))->trigger();
+            EXPECT_TRUE(box.allAnswered());
+            f->CloseWithoutResult();
+        });
+        w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
+    }
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_FALSE(QDir(path(U("data/0000"))).exists());
+    for (int file : {1, 2}) {
+        SCOPED_TRACE(file);
+        workFile().glFileNo = file;
+        QDir().mkpath(path(U("data/000") + QString::number(file)));
+        frmPointMap1 w;
+        fakeServices(w);
+        whenShown<frmPointMap1>([this](frmPointMap1 *f) {
+            QApplication::processEvents();
+            EXPECT_EQ(names(f->grid()).filter(U("北口/★")).size(), 1);
+            f->CloseWithoutResult();
+        });
+        w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
+    }
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+// The first opening with a work file carries its old points; the next opening shows them once all the same.
+TEST_F(frmPointMap1PointsTest, WorkFolderPointsShowOnceAfterTheyAreCarried) {
+    const QString old = path(U("data/0001/PointMap/DATA/PM_001.MDB"));
+    QDir().mkpath(path(U("data/0001/PointMap/DATA")));
+    ASSERT_TRUE(CreatePointDb(old));
+    {
+        Database db = Database::OpenDatabase(old);
+        db.Execute(U("INSERT INTO マスタ (F_CODE, 行番号, 大分類, 小分類, 内容, 内容2, 緯度, 経度, 県コード, 市区町村コード) "
+                     "VALUES (1, 0, '駅', '鹿児島本線', '小倉', '新幹線口', 33.8866, 130.8826, 40, 106)"));
+        db.Close();
+    }
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        frmPointMap1 w;
+        fakeServices(w);
+        whenShown<frmPointMap1>([this](frmPointMap1 *f) {
+            QApplication::processEvents();
+            EXPECT_EQ(names(f->grid()).filter(U("新幹線口/★")).size(), 1);
+            f->CloseWithoutResult();
+        });
+        w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
+        EXPECT_EQ(stored().size(), 1u);
+    }
+    EXPECT_TRUE(QFile::exists(old + U(".carried")));
+}
+
+// A point of the point-map program's own file shows marked as the user's, but is neither changed nor deleted.
+TEST_F(frmPointMap1PointsTest, ThePointMapProgramsPointsShowAndAreNotChangedOrDeleted) {
+    struct Theirs : ForeignMdbReader {
+        bool ReadTable(const QString &, const QString &, std::vector<QVariantMap> &rows) override {
+            rows = {{{U("F_CODE"), 5.0}, {U("行番号"), 1.0}, {U("大分類"), U("駅")}, {U("小分類"), U("日豊本線")},
+                     {U("内容"), U("西小倉駅")}, {U("内容2"), QString()}, {U("所在"), U("室町")}, {U("緯度"), 33.8862},
+                     {U("経度"), 130.8744}, {U("県コード"), 40.0}, {U("市区町村コード"), 106.0}}};
+            return true;
+        }
+    };
+    const auto previous = SetForeignMdbReader(std::make_shared<Theirs>());
+    writeFile(U("pm/DATA/PM_001.MDB"), QByteArray("\0\1\0\0Standard Jet DB\0", 20));
     frmPointMap1 w;
     fakeServices(w);
-    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+    whenShown<frmPointMap1>([this](frmPointMap1 *f) {
         QApplication::processEvents();
         GridModel &g = f->grid();
-        ASSERT_EQ(g.MaxRows(), 1); // the web row; no point folder to read
+        const int row = names(g).indexOf(U("西小倉//★")) + 1;
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(g.GetText(PointCol::FCode, row), U("5"));
+        EXPECT_EQ(g.GetText(PointCol::Line, row), U("日豊本"));
         MsgBoxResponder box;
-        box.answer(vbOK, U("作業ファイルが開かれていないため、ポイントを登録できません。"));
-        f->tool(U("ID_ポイント追加"))->trigger();
-        box.answer(vbOK, U("作業ファイルが開かれていないため"));
-        g.ClickButtonFromUser(PointCol::Change, 1);
+        box.answer(vbOK, U("VaRizadIduのポイントは変更できません。"));
+        g.ClickButtonFromUser(PointCol::Change, row);
+        g.SetActiveCell(PointCol::Name, row);
+        box.answer(vbOK, U("VaRizadIduのポイントは削除できません。"));
+        EXPECT_FALSE(f->DeleteActivePoint());
         EXPECT_TRUE(box.allAnswered());
-        EXPECT_EQ(g.MaxRows(), 1);
+        EXPECT_GT(names(g).indexOf(U("西小倉//★")), -1);
         f->CloseWithoutResult();
     });
     w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
-    // Nothing made beside the program, in the data folder or in the current folder.
-    EXPECT_FALSE(QDir(path(U("data/0000"))).exists());
-    EXPECT_FALSE(QDir(homeFolder() + U("/DATA")).exists());
-    EXPECT_FALSE(QDir(path(U("DATA"))).exists());
+    SetForeignMdbReader(previous);
+    EXPECT_TRUE(stored().empty());
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "maps/OutsidePages.h"
+#include "maps/PointMapDb.h"
 #include "maps/RouteDistance.h"
 #include "maps/ui/WebMapPage.h"
 #include "platform/cursor/Hourglass.h"
@@ -384,6 +385,8 @@ int frmPointMap1::ShowSearch(const QString &kind, double prefecture, double city
     else if (callMode == 2)
         Combo3->setEnabled(true);
     FillKindList();
+    // Points an earlier version kept in the open work folder join those of the point-map folder.
+    CarryWorkFolderPoints(WorkFolderPointFolder(), ImText1_1->text());
     ExecHeld(*this);
     return m_result ? -1 : 0;
 }

@@ -1,5 +1,6 @@
 // The upkeep of the user's own points from the search window: its grid, target and route steps, and the
 // point-map window in which one point is entered.
+#include <QLineEdit>
 #include <memory>
 
 #include "maps/PointMapDb.h"
@@ -21,7 +22,7 @@ public:
     }
     void setActiveCell(int col, int row) override { m_w.m_grid.SetActiveCell(col, row); }
     QString kind() const override { return m_w.m_run->kind; }
-    QString folder() const override { return PointMapFolder(); }
+    QString folder() const override { return m_w.ImText1_1->text(); }
     PointMapRecord target() const override {
         m_w.readControls();
         const PointSearchTarget &t = m_w.m_run->target;
