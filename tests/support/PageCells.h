@@ -342,7 +342,8 @@ inline double GapToRightRule(const ReportPage &page, const QString &name) {
     return -1;
 }
 
-// No value of the page runs over a rule or a caption, and each listed value stands where its caption names it.
+// No value of the page runs over a rule or a caption, no rule runs through a caption, no caption stands over another,
+// and each listed value stands where its caption names it.
 inline void ExpectValuesInTheirCells(const ReportPage &page, std::span<const ValueAt> values) {
     for (const QString &v : ValuesOverRules(page))
         ADD_FAILURE() << "「" << v.toStdString() << "」 runs over a rule";
