@@ -224,11 +224,52 @@ inline QStringList ValuesOverCaptions(const ReportPage &page) {
     return out;
 }
 
+// A rule painted through a text: it passes between the painted box's edges (more than 0.2 mm inside) over more
+// than 0.2 mm of the text. A rule along an edge of the box is the text's frame, not through it.
+inline bool RuleThrough(const PageRule &r, const QRectF &t) {
+    constexpr double tol = 20;
+    if (r.horizontal())
+        return t.top() + tol < r.from.y() && r.from.y() < t.bottom() - tol && r.from.x() < t.right() - tol &&
+               r.to.x() > t.left() + tol;
+    return t.left() + tol < r.from.x() && r.from.x() < t.right() - tol && r.from.y() < t.bottom() - tol &&
+           r.to.y() > t.top() + tol;
+}
+
+// The captions of the form (and the texts the drawer wrote) that a rule of the form runs through, and the pairs of
+// captions painted over each other (their painted boxes meet by more than 0.3 mm each way): a caption spaced for
+// a bigger frame than it has, a rule that starts above a group heading.
+inline QStringList CaptionsOverRules(const ReportPage &page) {
+    const std::vector<PaintedText> texts = PaintedTexts(page);
+    const std::vector<PageRule> rules = FormRules(page);
+    QStringList out;
+    for (const PaintedText &t : texts)
+        for (const PageRule &r : rules)
+            if (RuleThrough(r, t.rect)) {
+                out << QStringLiteral("rule through 「%1」").arg(t.text);
+                break;
+            }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (!texts[i].value && !texts[j].value) {
+                const QRectF both = texts[i].rect & texts[j].rect;
+                if (both.width() > 30 && both.height() > 30)
+                    out << QStringLiteral("「%1」 over 「%2」").arg(texts[i].text, texts[j].text);
+            }
+    return out;
+}
+
+// No rule through a caption or a value of the page, no caption over another.
+inline void ExpectCaptionsClear(const ReportPage &page) {
+    for (const QString &why : CaptionsOverRules(page))
+        ADD_FAILURE() << why.toStdString();
+}
+
 // Where a value stands to the caption that names it: in the caption's own cell, in a cell of the caption's
 // row (the same top and bottom rules, right of it) or of its column (the same left and right rules, under it);
 // or in the cell of another value that names it (a rate beside its condition); Apart: not in the cell of that
-// other value (the rate of the next condition).
-enum class CellOf { Same, Row, Column, WithValue, Apart };
+// other value (the rate of the next condition); Line: in the caption's cell, right of it and on its line (the two
+// painted boxes share at least half the lower one's height), as a figure after its label.
+enum class CellOf { Same, Row, Column, WithValue, Apart, Line };
 struct ValueAt {
     QString value;
     QString caption;
@@ -275,6 +316,11 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
     case CellOf::Apart:
         ok = cell != head;
         break;
+    case CellOf::Line:
+        ok = cell == head && value->left() >= caption->right() &&
+             (*value & QRectF(value->left(), caption->top(), value->width(), caption->height())).height() >=
+                 std::min(value->height(), caption->height()) / 2;
+        break;
     case CellOf::Row:
         ok = cell.top() == head.top() && cell.bottom() == head.bottom() && cell.left() >= head.right();
         break;
@@ -288,12 +334,22 @@ inline QString MisplacedValue(const ReportPage &page, const ValueAt &v) {
                                     : QStringLiteral("「%1」 is not in the cell of 「%2」").arg(v.value, v.caption);
 }
 
-// No value of the page runs over a rule or a caption, and each listed value stands where its caption names it.
+// How far the painted text of the named field stands from the right rule of its cell; -1 when it is not painted.
+inline double GapToRightRule(const ReportPage &page, const QString &name) {
+    for (const PaintedText &t : PaintedTexts(page))
+        if (t.name == name)
+            return CellAround(page, t.rect.center()).right() - t.rect.right();
+    return -1;
+}
+
+// No value of the page runs over a rule or a caption, no rule runs through a caption, no caption stands over another,
+// and each listed value stands where its caption names it.
 inline void ExpectValuesInTheirCells(const ReportPage &page, std::span<const ValueAt> values) {
     for (const QString &v : ValuesOverRules(page))
         ADD_FAILURE() << "「" << v.toStdString() << "」 runs over a rule";
     for (const QString &v : ValuesOverCaptions(page))
         ADD_FAILURE() << "value/caption 「" << v.toStdString() << "」 printed over each other";
+    ExpectCaptionsClear(page);
     for (const ValueAt &v : values)
         if (const QString why = MisplacedValue(page, v); !why.isEmpty())
             ADD_FAILURE() << why.toStdString();

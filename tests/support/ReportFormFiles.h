@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "reports/output/PrintJob.h"
+#include "reports/output/ReportForm.h"
 
 namespace doza::test {
 
@@ -13,6 +14,14 @@ inline void WriteReportForm(const QString &name, const QByteArray &text) {
     QFile f(ReportFormPath(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
+}
+
+// A form of the program's form folder as it is shipped; an empty form (and a failure) when it cannot be read.
+inline ReportForm ShippedForm(const QString &name) {
+    QString error;
+    std::optional<ReportForm> form = LoadReportForm(ReportFormPath(name), &error);
+    EXPECT_TRUE(form) << name.toStdString() << ": " << error.toStdString();
+    return form ? std::move(*form) : ReportForm{};
 }
 
 } // namespace doza::test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "factors/FactorItemArrays.h"
 #include "platform/text/TextLiterals.h"
@@ -18,6 +19,7 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/ComparisonTableFixture.h"
+#include "support/PageCells.h"
 #include "support/RecordedPages.h"
 
 namespace doza::test {
@@ -177,6 +179,20 @@ TEST_F(CaseComparisonTest, Form2PrintsTheStoredCasesPricesAndReason) {
     EXPECT_FALSE(visible(page, U("Line取引")));
     EXPECT_TRUE(factorCalls.isEmpty()); // case factors belong to 補足2
     EXPECT_EQ(giPageKind(), kPageForm2);
+}
+
+// The prices and every correction of a case stand alike against the right rule of their column.
+TEST_F(CaseComparisonTest, Form2FiguresStandAgainstTheirColumnsRightRule) {
+    sales(threeCases());
+    const auto p = draw(FormSetPage::Form2);
+    ASSERT_EQ(p.size(), 1u);
+    for (const char *column : {"価格", "事情", "時点", "建付", "標準", "推定", "地域", "金額"})
+        for (int n : {1, 2})
+            if (const QString name = U("取引") + U(column) + QString::number(n);
+                text(p[0], name).contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+                const double gap = GapToRightRule(p[0], name);
+                EXPECT_TRUE(gap >= 0 && gap <= 100) << name.toStdString() << " stands " << gap << " off its rule";
+            }
 }
 
 TEST_F(CaseComparisonTest, CorrectionFormatsFollowTheDecimalAndSlashSettings) {

@@ -1,5 +1,5 @@
-// The 2009 report forms as they print: no fixed caption sits across a rule of the form, and the
-// individuality rate stays clear of the bracket drawn round it.
+// The 2009 report forms as they print: the individuality rate stays clear of the bracket drawn round it (no
+// caption across a rule: FormCaptionsTest scans every form).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportForm.h"
+#include "support/ReportFormFiles.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -18,12 +19,7 @@ namespace {
 
 class H21FormLayoutTest : public TestEnv {
 protected:
-    static ReportForm load(const QString &file) {
-        QString error;
-        std::optional<ReportForm> form = LoadReportForm(ReportFormPath(file), &error);
-        EXPECT_TRUE(form) << file.toStdString() << ": " << error.toStdString();
-        return form ? *form : ReportForm{};
-    }
+    static ReportForm load(const QString &file) { return ShippedForm(file); }
     // The page with only the named fields filled (every other field empty, every fixed object dropped),
     // painted at 300 dpi; the ink as a mask.
     static QImage ink(const ReportForm &form, const std::vector<std::pair<QString, QString>> &texts) {
@@ -54,43 +50,6 @@ protected:
         return n;
     }
 };
-
-struct Rule {
-    int left, right, y;
-};
-
-// The horizontal rules of a form: its level lines and the top and bottom edges of its boxes.
-std::vector<Rule> horizontalRules(const ReportForm &form) {
-    std::vector<Rule> rules;
-    for (const ReportObject &o : form.objects) {
-        const int left = std::min(o.startX, o.endX), right = std::max(o.startX, o.endX);
-        if (o.kind == ReportObjectKind::Line && o.startY == o.endY)
-            rules.push_back({left, right, o.startY});
-        else if (o.kind == ReportObjectKind::Box)
-            for (int y : {o.startY, o.endY})
-                rules.push_back({left, right, y});
-    }
-    return rules;
-}
-
-TEST_F(H21FormLayoutTest, NoCaptionSitsAcrossARule) {
-    const QStringList files = QDir(ReportFormFolder()).entryList({U("F-*.crf"), U("F_*.crf")}, QDir::Files, QDir::Name);
-    ASSERT_GE(files.size(), 10);
-    for (const QString &file : files) {
-        const ReportForm form = load(file);
-        const std::vector<Rule> rules = horizontalRules(form);
-        for (const ReportObject &o : form.objects) {
-            // A one-line caption: its characters stand in the middle of its box.
-            if (o.kind != ReportObjectKind::Text || !o.verticalCentre || o.text.contains(u'\n'))
-                continue;
-            const int middle = (o.startY + o.endY) / 2, half = o.font.zenHeight / 2 - 20;
-            for (const Rule &r : rules)
-                if (r.left < o.endX - 50 && r.right > o.startX + 50 && r.y > middle - half && r.y < middle + half)
-                    ADD_FAILURE() << file.toStdString() << ": \"" << o.text.toStdString() << "\" at y " << o.startY
-                                  << " crosses the rule at y " << r.y;
-        }
-    }
-}
 
 TEST_F(H21FormLayoutTest, TheIndividualityRateStaysInsideItsBracket) {
     for (const char *file : {"F-3.crf", "F-3-2.crf", "F-3-6.crf"}) {

@@ -74,6 +74,8 @@ template <size_t N> void PaintGroup(const std::array<QRadioButton *, N> &group) 
         PaintPrintChoice(b, b->isChecked(), false);
 }
 
+constexpr int kStatusFootTwips = 1600;
+
 QString NumberText(double v) {
     return v == 0 ? QString() : CStr(v);
 }
@@ -271,7 +273,19 @@ void SI_prn_03::build() {
     vaSpread2->setObjectName(QStringLiteral("vaSpread2"));
     vaSpread2->hide();
 
-    AddPrintStatus(this, top, Text1, CSMeter1);
+    // The window ends 1600 twips below the top of the status line, whatever the rows above it take: the status
+    // line and the meter stand in a foot of that height at the bottom edge.
+    auto *foot = new QWidget(this);
+    foot->setObjectName(QStringLiteral("StatusFoot"));
+    auto *footLayout = new QVBoxLayout(foot);
+    footLayout->setContentsMargins(0, 0, 0, 0);
+    AddPrintStatus(this, footLayout, Text1, CSMeter1);
+    footLayout->addStretch(1);
+    foot->setFixedHeight(TwipsToPixels(kStatusFootTwips));
+    top->addWidget(foot);
+    QMargins margins = top->contentsMargins();
+    margins.setBottom(0);
+    top->setContentsMargins(margins);
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));

@@ -11,6 +11,7 @@ namespace {
 class S02OtherPagesCellsTest : public S02CardFixture {};
 
 constexpr CellOf kSame = CellOf::Same;
+constexpr CellOf kLine = CellOf::Line;
 
 TEST_F(S02OtherPagesCellsTest, EveryValueStandsInItsCaptionsCell) {
     CardBuffer proximity = completeCase(key);
@@ -31,7 +32,16 @@ TEST_F(S02OtherPagesCellsTest, EveryValueStandsInItsCaptionsCell) {
         {"QvCRD_S2_1.crf", S02_PRN_01_1, completeCase(key), facilities},
         {"QvCRD_S2_5.crf", S02_PRN_01_5, completeCase(key), {}},
         {"QvCRD_S2_5.crf", S02_PRN_01_5, proximity, {{U("接面"), U("最寄駅"), kSame}}},
-        {"QvCRD_S2_4.crf", S02_PRN_01_4, completeCase(key), {}},
+        // The heading and the two scales beside their labels.
+        {"QvCRD_S2_4.crf",
+         S02_PRN_01_4,
+         completeCase(key),
+         {{U("Ａ"), U("事例番号"), kLine},
+          {U("7"), U("事例番号"), kLine},
+          {U("13101"), U("市区町村コード"), kLine},
+          {U("評価太郎"), U("評価員"), kLine},
+          {U("1,500"), U("縮尺　１／"), kLine},
+          {U("500"), U("縮尺　１／"), kLine}}},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.form);

@@ -109,6 +109,18 @@ TEST_F(SI_prn_03Test, FitsAScreen768PixelsHigh) {
     EXPECT_TRUE(CheckLayout(&d).empty());
 }
 
+// The window ends 1600 twips below the top of the status line, as it opens and when it is made taller.
+TEST_F(SI_prn_03Test, TheWindowEnds1600TwipsBelowTheStatusLine) {
+    SI_prn_03 &d = open();
+    d.show();
+    QApplication::processEvents();
+    const auto below = [&] { return d.height() - d.Text1->mapTo(&d, QPoint()).y(); };
+    EXPECT_EQ(below(), TwipsToPixels(1600));
+    d.resize(d.width(), d.height() + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(below(), TwipsToPixels(1600));
+}
+
 TEST_F(SI_prn_03Test, RurForcesPricePagesOnlyAndTochigiFillsTheAssociation) {
     SI_prn_03 &d = open();
     d.Option1[11]->click();
