@@ -57,13 +57,21 @@ TEST(ClsFilter, TextColumnsGiveAlternativesOrCodeRanges) {
     ado.SetCOLDATA(1, 2, "");
     EXPECT_EQ(ado.GetSQLCaseString(1), " AND (F = '')");
 
-    // Pattern characters typed by the user match literally; only the wildcards around them are loose.
+    // The user's wildcards and lists work as the dialect's; only a "[" that opens no list is bracketed, so that
+    // the statement does not fail on it.
     dao.Column(1).WildCard = true;
-    dao.SetCOLDATA(1, 1, "5*[#]?");
     dao.SetCOLDATA(1, 3, "");
-    EXPECT_EQ(dao.GetSQLCaseString(1), " AND NOT ((F Like '*5[*][[][#]][?]*'))");
-    ado.SetCOLDATA(1, 1, "50%_*");
-    EXPECT_EQ(ado.GetSQLCaseString(1), " AND ((F Like '%50[%][_]*%'))");
+    const struct {
+        const char *typed, *pattern;
+    } daoCases[] = {{"東京*区", "*東京*区*"}, {"5*[#]?", "*5*[#]?*"}, {"#[!0-4]", "*#[!0-4]*"},
+                    {"a[b", "*a[[]b*"},  {"[x]]y[", "*[x]]y[[]*"}, {"［a", "*[［]a*"}};
+    for (const auto &c : daoCases) {
+        dao.SetCOLDATA(1, 1, U(c.typed));
+        EXPECT_EQ(dao.GetSQLCaseString(1), U(" AND NOT ((F Like '") + U(c.pattern) + U("'))")) << c.typed;
+    }
+    ado.SetCOLDATA(1, 1, "50%_*[");
+    EXPECT_EQ(ado.GetSQLCaseString(1), " AND ((F Like '%50%_*[[]%'))");
+    dao.SetCOLDATA(1, 1, "5*[#]?");
 
     // Caller's alternatives: empty ones skipped, numbers read with separators dropped.
     EXPECT_EQ(dao.GetSQLCaseStringPattern01(1, {"", "a", "b"}, false), " AND NOT ((F Like '*a*') OR (F Like '*b*'))");
