@@ -5,6 +5,7 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "exchange/MasterRecords.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
@@ -88,16 +89,21 @@ std::vector<std::pair<QString, long>> Mst001_EraList() {
     const QString path = caseMasterFile(QStringLiteral("MST_001.MDB"));
     if (!FileExists(path))
         return list;
-    try {
-        OpenMaster m;
-        if (!DB_OpenReadOnly(m.db, path))
-            return list;
-        m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT コード, 内容 FROM マスタ WHERE コード > 0 ORDER BY コード"),
-                                  RecordsetType::Snapshot);
-        for (; !m.rs.IsEOF(); m.rs.MoveNext())
-            list.emplace_back(Nz_Str(m.rs.Value(1)), static_cast<long>(Nz_Num(m.rs.Value(0))));
-    } catch (const DbError &) {
-    }
+    // Read on every edit of an era input: a master that keeps failing is told once, and lists no era.
+    static ToldOnce told;
+    const bool read = told.run(
+        [&] {
+            OpenMaster m;
+            if (!DB_OpenReadOnly(m.db, path))
+                return;
+            m.rs = m.db.OpenRecordset(
+                QString::fromUtf8("SELECT コード, 内容 FROM マスタ WHERE コード > 0 ORDER BY コード"), RecordsetType::Snapshot);
+            for (; !m.rs.IsEOF(); m.rs.MoveNext())
+                list.emplace_back(Nz_Str(m.rs.Value(1)), static_cast<long>(Nz_Num(m.rs.Value(0))));
+        },
+        path);
+    if (!read)
+        list.clear(); // never a part of the eras
     return list;
 }
 

@@ -8,6 +8,7 @@
 #include "approach/ParentChildCorrection.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -100,13 +101,13 @@ double Derived(double caseParent, double parentChild) {
 
 template <class Fill> ParentChildDerivation Run(Fill &&fill) {
     ParentChildDerivation d;
-    try {
-        LotTransaction scope;
-        fill(scope, d);
-        scope.Commit();
-    } catch (const DbError &) {
-        d = ParentChildDerivation(); // a file that cannot be read leaves the dialog empty
-    }
+    // A file that cannot be read is told, and the dialog stays empty.
+    if (!reportingErrors([&] {
+            LotTransaction scope;
+            fill(scope, d);
+            scope.Commit();
+        }))
+        d = ParentChildDerivation();
     return d;
 }
 

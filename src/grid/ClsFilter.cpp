@@ -64,15 +64,28 @@ QString FilterNumberLiteral(double value, QVariantList *params) {
     return QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
 }
 
-QString EscapeLikeValue(const QString &value, bool ado) {
-    const QString special = ado ? QStringLiteral("%_[") : QStringLiteral("*?#[");
+QString EscapeLikeValue(const QString &value) {
+    // The user's wildcards and lists keep their meaning; only a "[" that opens no list would make the
+    // statement fail, so it alone is bracketed. The engine folds the width first: "［" opens a list too.
+    const auto opens = [](QChar c) { return c == u'[' || c == QChar(0xFF3B); };
+    const auto closes = [](QChar c) { return c == u']' || c == QChar(0xFF3D); };
     QString out;
     out.reserve(value.size());
-    for (const QChar c : value) {
-        if (special.contains(c))
-            out += u'[' + QString(c) + u']';
-        else
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (!opens(c)) {
             out += c;
+            continue;
+        }
+        qsizetype close = i + 1;
+        while (close < value.size() && !closes(value.at(close)))
+            ++close;
+        if (close == value.size()) {
+            out += u'[' + QString(c) + u']';
+            continue;
+        }
+        out += value.mid(i, close - i + 1);
+        i = close;
     }
     return out;
 }
@@ -240,7 +253,7 @@ QString ClsFilter::alternatives(const FilterColumn &c, const QStringList &values
             terms << u'(' + f + QStringLiteral(" = ") + FilterNumberLiteral(Nz_Num(v), params) + u')';
         else if (c.WildCard)
             terms << u'(' + f + QStringLiteral(" Like ") +
-                         FilterTextLiteral(wildcard + EscapeLikeValue(v, m_ado) + wildcard, params) + u')';
+                         FilterTextLiteral(wildcard + EscapeLikeValue(v) + wildcard, params) + u')';
         else
             terms << u'(' + f + QStringLiteral(" = ") + FilterTextLiteral(v, params) + u')';
     }

@@ -132,7 +132,8 @@ private:
 QString FilterTextLiteral(const QString &value, QVariantList *params);
 // A number in plain decimal notation, or "?" appended to params.
 QString FilterNumberLiteral(double value, QVariantList *params);
-// The value with every pattern character of the dialect bracketed ("a*b" → "a[*]b").
-QString EscapeLikeValue(const QString &value, bool ado);
+// The value as a Like pattern of either dialect: the user's wildcards and lists work as typed; a "[" that opens no
+// list is bracketed ("a[b" → "a[[]b"), so that the statement never fails on it.
+QString EscapeLikeValue(const QString &value);
 
 } // namespace doza

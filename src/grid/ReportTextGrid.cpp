@@ -139,4 +139,30 @@ bool Spread2File_Jirei(ClsTVovovFmt2024 &rec, ClaSpread &spd, const QString &szF
     return gridToFile(rec, spd, szFullPath, 0, true);
 }
 
+bool EraseRin(ClsTVovovFmt2024 &rec, const QStringList &forestFileNames) {
+    if (rec.TextFileName().isEmpty() || !forestFileNames.contains(rec.TextFileName(), Qt::CaseInsensitive))
+        return false;
+    std::vector<int> columns{4};
+    switch (rec.LayoutNo()) {
+    case 1:
+        columns.push_back(9);
+        break;
+    case 2:
+        columns.push_back(11);
+        break;
+    case 3:
+        columns.insert(columns.end(), {73, 74});
+        break;
+    default:
+        break;
+    }
+    for (int position : columns) {
+        const QVariant value = rec.COLDATA(position);
+        // A number column has no mark to lose.
+        if (value.typeId() == QMetaType::QString)
+            rec.SetCOLDATA(position, value.toString().remove(QStringLiteral(u"(林)")));
+    }
+    return true;
+}
+
 } // namespace doza

@@ -3,6 +3,7 @@
 // the copies between a row and the record. Record columns start at the record's StartColNo; with the default
 // layout grid column 1 holds the hidden initial row number and column 2 the tick.
 #include <QString>
+#include <QStringList>
 
 namespace doza {
 
@@ -26,5 +27,10 @@ qint16 FileReadSpread(ClsTVovovFmt2024 &rec, ClaSpread &obSpd, bool bDefSpread);
 bool Spread2File(ClsTVovovFmt2024 &rec, ClaSpread &obSpd, const QString &szFullPath, int lnChkCol);
 // Every row as comma lines.
 bool Spread2File_Jirei(ClsTVovovFmt2024 &rec, ClaSpread &obSpd, const QString &szFullPath);
+
+// Removes the forest-land mark "(林)" from the text of column 4, and of the column its layout adds (layout 1:
+// column 9, 2: column 11, 3: columns 73 and 74), when the record's file is one of the forest-land files named
+// (the name compared without regard to letter case). True when the file is one of them.
+bool EraseRin(ClsTVovovFmt2024 &rec, const QStringList &forestFileNames);
 
 } // namespace doza

@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/ToldOnceCheck.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -81,6 +82,27 @@ TEST_F(EraMasterTest, EraListRunsInCodeOrderWithoutCodeZero) {
     makeCodeMaster(U("MST_001.MDB"), {{2018, U("令和")}, {0, U("不明")}, {1925, U("昭和")}, {1988, U("平成")}});
     const std::vector<std::pair<QString, long>> expected{{U("昭和"), 1925}, {U("平成"), 1988}, {U("令和"), 2018}};
     EXPECT_EQ(Mst001_EraList(), expected);
+}
+
+// The era list is read on every edit of an era input: a damaged master is told once while it keeps failing, and
+// lists no era; once it reads again, a new failure is told again.
+TEST_F(EraMasterTest, ADamagedEraMasterIsToldOnceAndListsNoEra) {
+    const auto damage = [this] {
+        QFile::remove(path("MASTER/MST_001.MDB"));
+        QFile damaged(path("MASTER/MST_001.MDB"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, '\x5a'));
+    };
+    damage();
+    test::ExpectToldOnce([] { return Mst001_EraList().empty(); }, U("MST_001.MDB"));
+    ASSERT_TRUE(QFile::remove(path("MASTER/MST_001.MDB")));
+    makeCodeMaster(U("MST_001.MDB"), {{2018, U("令和")}});
+    EXPECT_EQ(Mst001_EraList().size(), 1u);
+    damage();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("MST_001.MDB"));
+    EXPECT_TRUE(Mst001_EraList().empty());
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 TEST_F(EraMasterTest, AMissingMasterGivesZero) {

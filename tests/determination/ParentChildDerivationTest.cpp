@@ -8,6 +8,7 @@
 #include "common/Context.h"
 #include "determination/ParentChildDerivation.h"
 #include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/RegisterDb.h"
@@ -77,6 +78,17 @@ TEST_F(Derivation, EmptyForAParentAGroupRowOrAnotherBlock) {
     EXPECT_FALSE(DeriveCaseChildDifference(grid, C, 4, 19).filled);  // group heading
     EXPECT_FALSE(DeriveCaseChildDifference(grid, C, 24, 20).filled); // no SI_06.MDB
     EXPECT_FALSE(DeriveCaseChildDifference(grid, C, 5, 20).filled);
+}
+
+// A file that cannot be read is told, and the dialog stays empty.
+TEST_F(Derivation, AnUnreadableFileIsToldAndLeavesTheDialogEmpty) {
+    Database db = Database::OpenDatabase(LotFilePath("SI_14.MDB"));
+    db.Execute("DROP TABLE サブテーブル");
+    db.Close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "サブテーブル");
+    EXPECT_FALSE(DeriveCaseChildDifference(grid, C, 4, 20).filled);
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 TEST_F(Derivation, FactorRatesModeMatchesByGroupAndItem) {

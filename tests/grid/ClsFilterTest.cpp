@@ -57,13 +57,21 @@ TEST(ClsFilter, TextColumnsGiveAlternativesOrCodeRanges) {
     ado.SetCOLDATA(1, 2, "");
     EXPECT_EQ(ado.GetSQLCaseString(1), " AND (F = '')");
 
-    // Pattern characters typed by the user match literally; only the wildcards around them are loose.
+    // The user's wildcards and lists work as the dialect's; only a "[" that opens no list is bracketed, so that
+    // the statement does not fail on it.
     dao.Column(1).WildCard = true;
-    dao.SetCOLDATA(1, 1, "5*[#]?");
     dao.SetCOLDATA(1, 3, "");
-    EXPECT_EQ(dao.GetSQLCaseString(1), " AND NOT ((F Like '*5[*][[][#]][?]*'))");
-    ado.SetCOLDATA(1, 1, "50%_*");
-    EXPECT_EQ(ado.GetSQLCaseString(1), " AND ((F Like '%50[%][_]*%'))");
+    const struct {
+        const char *typed, *pattern;
+    } daoCases[] = {{"東京*区", "*東京*区*"}, {"5*[#]?", "*5*[#]?*"}, {"#[!0-4]", "*#[!0-4]*"},
+                    {"a[b", "*a[[]b*"},  {"[x]]y[", "*[x]]y[[]*"}, {"［a", "*[［]a*"}};
+    for (const auto &c : daoCases) {
+        dao.SetCOLDATA(1, 1, U(c.typed));
+        EXPECT_EQ(dao.GetSQLCaseString(1), U(" AND NOT ((F Like '") + U(c.pattern) + U("'))")) << c.typed;
+    }
+    ado.SetCOLDATA(1, 1, "50%_*[");
+    EXPECT_EQ(ado.GetSQLCaseString(1), " AND ((F Like '%50%_*[[]%'))");
+    dao.SetCOLDATA(1, 1, "5*[#]?");
 
     // Caller's alternatives: empty ones skipped, numbers read with separators dropped.
     EXPECT_EQ(dao.GetSQLCaseStringPattern01(1, {"", "a", "b"}, false), " AND NOT ((F Like '*a*') OR (F Like '*b*'))");
@@ -160,10 +168,11 @@ TEST(ClsFilter, ColumnsAreAddressedByIndexNameOrTitleAndSlotsFollowTheType) {
 
 class ClsFilterDb : public test::TestEnv {};
 
-TEST_F(ClsFilterDb, TypedValuesMatchLiterallyAsTextOrAsBoundValues) {
+// Typed values reach the engine alike as text and as bound values; their wildcards work, a lone "[" matches itself.
+TEST_F(ClsFilterDb, TypedValuesMatchAlikeAsTextOrAsBoundValues) {
     Database db = Database::CreateDatabase(path("F.MDB"));
     db.Execute("CREATE TABLE 主テーブル (名称 TEXT)");
-    for (const char *v : {"O'Hara", "OHara", "5*2", "512", "50%"})
+    for (const char *v : {"O'Hara", "OHara", "5*2", "512", "50%", "a[b"})
         db.Execute("INSERT INTO 主テーブル VALUES (?)", {U(v)});
     const auto names = [&](const QString &where, const QVariantList &params) {
         QStringList out;
@@ -178,7 +187,7 @@ TEST_F(ClsFilterDb, TypedValuesMatchLiterallyAsTextOrAsBoundValues) {
     f.SetColName(0, U("名称"));
     f.Column(1).SetColType("String");
     f.Column(1).Match = kFilterMatches;
-    for (const char *typed : {"'H", "5*", "%"}) {
+    for (const char *typed : {"'H", "5*", "%", "[b"}) {
         f.SetCOLDATA(1, 1, U(typed));
         QVariantList params;
         const QString bound = f.GetSQLCaseString(1, &params);
@@ -186,8 +195,10 @@ TEST_F(ClsFilterDb, TypedValuesMatchLiterallyAsTextOrAsBoundValues) {
     }
     f.SetCOLDATA(1, 1, "'H");
     EXPECT_EQ(names(f.GetSQLCaseString(1), {}), QStringList({"O'Hara"}));
-    f.SetCOLDATA(1, 1, "5*");
-    EXPECT_EQ(names(f.GetSQLCaseString(1), {}), QStringList({"5*2"}));
+    f.SetCOLDATA(1, 1, "5*2");
+    EXPECT_EQ(names(f.GetSQLCaseString(1), {}), QStringList({"5*2", "512"}));
+    f.SetCOLDATA(1, 1, "[b");
+    EXPECT_EQ(names(f.GetSQLCaseString(1), {}), QStringList({"a[b"}));
     f.Column(1).WildCard = false;
     f.SetCOLDATA(1, 1, "x' OR '1'='1");
     EXPECT_TRUE(names(f.GetSQLCaseString(1), {}).isEmpty());

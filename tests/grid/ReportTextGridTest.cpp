@@ -148,3 +148,24 @@ TEST_F(ReportTextGrid, FilesAndTickedRows) {
     EXPECT_FALSE(FileSpreadToKyo(rec, spread, path("broken.txt"), true));
     EXPECT_EQ(rec.TextFileNo(), 0);
 }
+
+// The forest-land mark goes from the lot's use part only, and only for a file named as a forest-land one.
+TEST(ReportTextGridForest, EraseRinRemovesTheMarkForTheForestFilesOnly) {
+    ClsTVovovFmt2024 rec;
+    const struct {
+        const char *path;
+        bool forest;
+    } cases[] = {{"C:\\data\\RINCHI.TXT", true}, {"C:\\data\\rinchi.txt", true}, {"C:\\data\\TAKUCHI.TXT", false},
+                 {"", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        rec.InitClass(U(c.path), 3);
+        rec.SetCOLDATA(3, U("東町(林)"));
+        rec.SetCOLDATA(4, U("(林)"));
+        rec.SetCOLDATA(9, 12);
+        EXPECT_EQ(EraseRin(rec, {U("RINCHI.TXT")}), c.forest);
+        EXPECT_EQ(rec.COLDATA(4).toString(), c.forest ? QString() : U("(林)"));
+        EXPECT_EQ(rec.COLDATA(3).toString(), U("東町(林)"));
+        EXPECT_EQ(rec.COLDATA(9).toInt(), 12);
+    }
+}

@@ -1,6 +1,7 @@
 #include "appraisal/tables/TableExchange.h"
 
 #include <QDir>
+#include <functional>
 
 #include "shell/AppContext.h"
 #include "shell/WorkFileCatalogue.h"
@@ -14,6 +15,7 @@
 #include "common/IniFiles.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
@@ -54,22 +56,26 @@ QString NameField(int kind) {
 
 // Distinct non-empty values of one field of 主テーブル, in name order; nothing when the file is missing or
 // cannot be read.
+// The drop lists fill whenever their input gets the focus: a file that keeps failing is told once, and the list
+// offers nothing rather than a part.
+QStringList ReadChoices(const QString &path, const std::function<void(Database &, QStringList &)> &read) {
+    static ToldOnce told;
+    QStringList list;
+    if (!told.run([&] { WithOpenDatabase(path, [&](Database &db) { read(db, list); }); }, path))
+        list.clear();
+    return list;
+}
+
 QStringList DistinctNames(const QString &path, const QString &field) {
-    QStringList names;
     if (!FileExists(path))
-        return names;
-    try {
-        WithOpenDatabase(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("SELECT DISTINCT ") + field + U(" FROM 主テーブル WHERE ") + field +
-                                                U(" <> '' ORDER BY ") + field,
-                                            RecordsetType::Snapshot);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                names << Nz_Str(rs.Value(0));
-        });
-    } catch (const DbError &) {
-        names.clear();
-    }
-    return names;
+        return {};
+    return ReadChoices(path, [&](Database &db, QStringList &names) {
+        Recordset rs = db.OpenRecordset(U("SELECT DISTINCT ") + field + U(" FROM 主テーブル WHERE ") + field +
+                                            U(" <> '' ORDER BY ") + field,
+                                        RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << Nz_Str(rs.Value(0));
+    });
 }
 
 // Puts the current folder back when a copy ends, also by an error.
@@ -311,26 +317,20 @@ bool TableExchange::CopySameName() {
 }
 
 QStringList TableExchange::KuikiChoices() const {
-    QStringList list;
     const QString path = ResolvePath(m_source + U("SI_HJN.MDB"));
     if (m_source.isEmpty() || !FileExists(path))
-        return list;
-    try {
-        WithOpenDatabase(path, [&](Database &db) {
-            QString sql = U("SELECT DISTINCT 用途区域, 用途区域番号 FROM 主テーブル");
-            QVariantList params;
-            if (!Trim(nameFilter).isEmpty()) {
-                sql += U(" WHERE 比準表名 = ?");
-                params << nameFilter;
-            }
-            Recordset rs = db.OpenRecordset(sql + U(" ORDER BY 用途区域番号"), RecordsetType::Snapshot, params);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                list << Nz_Str(rs.Value(0));
-        });
-    } catch (const DbError &) {
-        // A list that cannot be read stays as far as it came.
-    }
-    return list;
+        return {};
+    return ReadChoices(path, [&](Database &db, QStringList &list) {
+        QString sql = U("SELECT DISTINCT 用途区域, 用途区域番号 FROM 主テーブル");
+        QVariantList params;
+        if (!Trim(nameFilter).isEmpty()) {
+            sql += U(" WHERE 比準表名 = ?");
+            params << nameFilter;
+        }
+        Recordset rs = db.OpenRecordset(sql + U(" ORDER BY 用途区域番号"), RecordsetType::Snapshot, params);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            list << Nz_Str(rs.Value(0));
+    });
 }
 
 QStringList TableExchange::NameChoices() const {

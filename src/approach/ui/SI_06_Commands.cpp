@@ -8,9 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <memory>
-#include <tuple>
 
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
@@ -71,26 +69,23 @@ QString caseListRow(const QString &first, double value4, double value5, const QS
            QStringLiteral("－") + rightAligned(kanri2, QStringLiteral("######"), 6) + QStringLiteral("）") + trailer;
 }
 
-// The rows of a case list, ordered by key; the file missing gives none.
+// The rows of a case list, ordered by key as the file's collation orders it; the file missing gives none.
 QStringList caseListRows(const QString &file, const QString &header, const QString &values, const QString &first,
                          const QString &trailer) {
     QStringList rows;
     const QString path = LotFilePath(file);
     WithOpenDatabase(path, [&](Database &db) {
-        std::vector<std::tuple<QString, double, QString, QString>> cases;
-        Recordset head = db.OpenRecordset(header, RecordsetType::Table);
-        for (; !head.IsEOF(); head.MoveNext())
-            cases.emplace_back(Nz_Str(head.Value(QStringLiteral("管理1"))), Nz_Num(head.Value(QStringLiteral("管理2"))),
-                               Nz_Str(FieldValueNz(head, first)), Nz_Str(FieldValueNz(head, trailer)));
-        head.Close();
-        std::sort(cases.begin(), cases.end(), [](const auto &a, const auto &b) {
-            return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) < std::get<0>(b) : std::get<1>(a) < std::get<1>(b);
-        });
+        Recordset head = db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] ORDER BY 管理１, 管理２").arg(header),
+                                          RecordsetType::Snapshot);
         Recordset rs = db.OpenRecordset(values, RecordsetType::Table);
-        for (const auto &[k1, k2, lead, tail] : cases)
-            rows << caseListRow(lead, Jirei_SeekValue(rs, k1, k2, 1, 4), Jirei_SeekValue(rs, k1, k2, 1, 5), k1, k2,
-                                tail);
+        for (; !head.IsEOF(); head.MoveNext()) {
+            const QString k1 = Nz_Str(head.Value(QStringLiteral("管理1")));
+            const double k2 = Nz_Num(head.Value(QStringLiteral("管理2")));
+            rows << caseListRow(Nz_Str(FieldValueNz(head, first)), Jirei_SeekValue(rs, k1, k2, 1, 4),
+                                Jirei_SeekValue(rs, k1, k2, 1, 5), k1, k2, Nz_Str(FieldValueNz(head, trailer)));
+        }
         rs.Close();
+        head.Close();
     });
     return rows;
 }

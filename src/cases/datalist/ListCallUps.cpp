@@ -18,6 +18,7 @@
 #include "common/DbOpener.h"
 #include "common/LandType.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
@@ -235,15 +236,15 @@ namespace {
 
 // The cases of a call-up by management number (all of them for none), for a kind whose rows are written by its
 // table: read in one pass over the header and value tables in key order and each row written as it comes, instead
-// of a query for the keys and a second read of their rows in blocks. False (nothing listed) when the file could
-// not be read, as the query's call-up lists nothing then.
-bool CallUpInOnePass(const DataListState &state, Database &db, const ListRowTable &table, const QString &kanriName,
+// of a query for the keys and a second read of their rows in blocks. A read that fails is thrown, for the call-up
+// to tell and to empty the list.
+void CallUpInOnePass(const DataListState &state, Database &db, const ListRowTable &table, const QString &kanriName,
                      GridModel &result, std::vector<ListRowKey> &keys) {
     const auto pick = [](const QString &set, const char *own) { return set.isEmpty() ? QString::fromUtf8(own) : set; };
     const QString header = pick(state.header, state.kind->header);
     const QString values = pick(state.values, state.kind->values), codes = pick(state.codes, state.kind->codes);
     ListStreamRows rows(table);
-    try {
+    {
         CaseStream stream(db, header, values, codes,
                           kanriName.isEmpty() ? QString() : QStringLiteral("[%1].[管理１] = ?").arg(header),
                           kanriName.isEmpty() ? QVariantList() : QVariantList{kanriName}, 0, 0);
@@ -264,18 +265,8 @@ bool CallUpInOnePass(const DataListState &state, Database &db, const ListRowTabl
             result.SetText(3, row, CStr(keys.back().n1));
             rows.row(result, stream, reader, row);
         }
-    } catch (const DbError &) {
-        // A file unreadable from its first case lists nothing, as a missing one (the query's call-up read its keys
-        // first); one that fails after some rows is reported, as the rows' filler reported it.
-        const bool listedSome = !keys.empty();
-        keys.clear();
-        result.SetMaxRows(0);
-        if (listedSome)
-            throw;
-        return false;
     }
     result.SetMaxRows(int(keys.size())); // the rows made ahead dropped
-    return !keys.empty();
 }
 
 } // namespace
@@ -288,27 +279,30 @@ void KanriBangou_Kensaku(DataListState &state, const QString &kanriName, GridMod
     result.SetReDraw(false);
     const bool point = state.kind && state.kind->point;
     std::vector<ListRowKey> keys;
-    if (state.kind && FileExists(state.file)) {
-        WithOpenDatabase(state.file, [&](Database &db) {
-            const ListSheetKind *sheetKind = ListSheetKindOf(state.kind);
-            if (!point && !loadReport && dupMode == 0 && sheetKind && sheetKind->table) {
-                CallUpInOnePass(state, db, *sheetKind->table(), kanriName, result, keys);
-                return;
-            }
-            CallUpQuery q = CallUpStatement(state, kanriName, loadReport);
-            if (dupMode != 0) {
-                if (const QString dup = Jufuku_Sql(state, dupMode); !dup.isEmpty())
-                    q = {dup, {}};
-            }
-            try {
-                Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
-                for (; !rs.IsEOF(); rs.MoveNext())
-                    keys.push_back(RowKeyOf(rs, point));
-            } catch (const DbError &) {
-                keys.clear(); // an unreadable file lists nothing, as a missing one
-            }
-            FillRows(state, db, result, keys);
-        });
+    const auto callUp = [&](Database &db) {
+        const ListSheetKind *sheetKind = ListSheetKindOf(state.kind);
+        if (!point && !loadReport && dupMode == 0 && sheetKind && sheetKind->table) {
+            CallUpInOnePass(state, db, *sheetKind->table(), kanriName, result, keys);
+            return;
+        }
+        CallUpQuery q = CallUpStatement(state, kanriName, loadReport);
+        if (dupMode != 0) {
+            if (const QString dup = Jufuku_Sql(state, dupMode); !dup.isEmpty())
+                q = {dup, {}};
+        }
+        Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            keys.push_back(RowKeyOf(rs, point));
+        rs.Close();
+        FillRows(state, db, result, keys);
+    };
+    // Only a missing file lists nothing without a word: one that opens but cannot be read is told and lists
+    // nothing, never shown as a file without cases.
+    const bool read = !state.kind || !FileExists(state.file) ||
+                      reportingErrors([&] { WithOpenDatabase(state.file, callUp); }, state.file);
+    if (!read) {
+        keys.clear();
+        result.SetMaxRows(0);
     }
     if (keys.empty()) {
         result.SetActiveCell(0, 0);
@@ -344,21 +338,25 @@ void Jirei_Kensaku_SaiyoJirei(DataListState &state, GridModel &result) {
         adopted = AdoptedRentalCases(folder, JireiDB_Path(QStringLiteral("S01.MDB")), true);
     if (adopted.empty())
         return;
-    WithOpenDatabase(state.file, [&](Database &db) {
-        std::vector<ListRowKey> keys;
-        try {
-            Recordset h = db.OpenRecordset(state.header, RecordsetType::Table);
-            h.SetIndex(QStringLiteral("IDX1"));
-            for (const CaseKey &k : adopted) {
-                h.Seek(QStringLiteral("="), k.kanri1, k.kanri2);
-                if (!h.NoMatch())
-                    keys.push_back(ToListKey(k));
-            }
-        } catch (const DbError &) {
-            keys.clear();
-        }
-        FillRows(state, db, result, keys);
-    });
+    // A case file that cannot be read is told and lists nothing.
+    const bool read = reportingErrors(
+        [&] {
+            WithOpenDatabase(state.file, [&](Database &db) {
+                std::vector<ListRowKey> keys;
+                Recordset h = db.OpenRecordset(state.header, RecordsetType::Table);
+                h.SetIndex(QStringLiteral("IDX1"));
+                for (const CaseKey &k : adopted) {
+                    h.Seek(QStringLiteral("="), k.kanri1, k.kanri2);
+                    if (!h.NoMatch())
+                        keys.push_back(ToListKey(k));
+                }
+                h.Close();
+                FillRows(state, db, result, keys);
+            });
+        },
+        state.file);
+    if (!read)
+        result.SetMaxRows(0);
     std::vector<GridSortKey> last;
     for (const GridSortKey &k : result.SortKeys)
         if (k.index > 0 && k.order != kSortNone)
@@ -372,37 +370,39 @@ void Jirei_Kensaku_Shubetu(DataListState &state, GridModel &result) {
     if (!state.kind || !FileExists(state.file))
         return;
     std::vector<ListRowKey> keys;
-    const bool opened = WithOpenDatabase(state.file, [&](Database &db) {
+    const auto listTypes = [&](Database &db) {
         result.SetMaxRows(0);
         const int index = LandTypeCodeIndex(state);
         const QString h = state.header, c = state.codes;
-        try {
-            const QString sql =
-                index == 0
-                    ? QStringLiteral("SELECT 管理１, 管理２, 土地の種別, NULL FROM [%1] ORDER BY 管理１, 管理２").arg(h)
-                    : QStringLiteral("SELECT H.管理１, H.管理２, H.土地の種別, C.値 FROM [%1] AS H LEFT JOIN [%2] "
-                                     "AS C ON C.管理１ = H.管理１ AND C.管理２ = H.管理２ AND C.頁番号 = 1 AND "
-                                     "C.値番号 = ? ORDER BY H.管理１, H.管理２")
-                          .arg(h, c);
-            Recordset rs =
-                db.OpenRecordset(sql, RecordsetType::Snapshot, index == 0 ? QVariantList{} : QVariantList{index});
-            QSet<QString> seen; // a case with a repeated code row once
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                if (Trim(Nz_Str(rs.Value(2))).isEmpty())
-                    continue;
-                if (Shubetu_Check(LandTypeCode(rs.Value(3)), state.kindName) == 0)
-                    continue;
-                const ListRowKey k{Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))};
-                if (!seen.contains(k.text + QChar(0) + CStr(k.n1))) {
-                    seen.insert(k.text + QChar(0) + CStr(k.n1));
-                    keys.push_back(k);
-                }
+        const QString sql =
+            index == 0
+                ? QStringLiteral("SELECT 管理１, 管理２, 土地の種別, NULL FROM [%1] ORDER BY 管理１, 管理２").arg(h)
+                : QStringLiteral("SELECT H.管理１, H.管理２, H.土地の種別, C.値 FROM [%1] AS H LEFT JOIN [%2] "
+                                 "AS C ON C.管理１ = H.管理１ AND C.管理２ = H.管理２ AND C.頁番号 = 1 AND "
+                                 "C.値番号 = ? ORDER BY H.管理１, H.管理２")
+                      .arg(h, c);
+        Recordset rs =
+            db.OpenRecordset(sql, RecordsetType::Snapshot, index == 0 ? QVariantList{} : QVariantList{index});
+        QSet<QString> seen; // a case with a repeated code row once
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            if (Trim(Nz_Str(rs.Value(2))).isEmpty())
+                continue;
+            if (Shubetu_Check(LandTypeCode(rs.Value(3)), state.kindName) == 0)
+                continue;
+            const ListRowKey k{Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))};
+            if (!seen.contains(k.text + QChar(0) + CStr(k.n1))) {
+                seen.insert(k.text + QChar(0) + CStr(k.n1));
+                keys.push_back(k);
             }
-        } catch (const DbError &) {
-            keys.clear();
         }
         FillRows(state, db, result, keys);
-    });
+    };
+    // A file that cannot be read is told, never answered with "nothing found".
+    bool opened = false;
+    if (!reportingErrors([&] { opened = WithOpenDatabase(state.file, listTypes); }, state.file)) {
+        result.SetMaxRows(0);
+        return;
+    }
     if (!opened)
         return;
     if (keys.empty())

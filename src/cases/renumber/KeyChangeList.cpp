@@ -9,6 +9,7 @@
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -294,11 +295,11 @@ int ListAdoptedCases(GridModel &g, const KeyChangeKind *kind, const QString &dbP
 }
 
 QStringList KeyChangeHeaderValues(const QString &dbPath, const QString &headerTable, const QString &field) {
-    try {
-        return CaseFieldValues(dbPath, headerTable, field);
-    } catch (const DbError &) {
-        return {}; // an unreadable file offers nothing
-    }
+    // The list opens with the input: a file that keeps failing is told once, and offers nothing.
+    static ToldOnce told;
+    QStringList values;
+    told.run([&] { values = CaseFieldValues(dbPath, headerTable, field); }, dbPath);
+    return values;
 }
 
 } // namespace doza

@@ -8,6 +8,7 @@
 
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
@@ -169,8 +170,10 @@ bool ScanUses(const UseScan &scan, const UseSource &src, bool rental,
                 use(KeyOfRow(slots, false));
         }
         return true;
-    } catch (const DbError &) {
-        return false; // an unreadable file: what was read so far stands
+    } catch (const DbError &e) {
+        // What was read so far stands, and the user knows that the rest was not.
+        ShowErrorBox(e);
+        return false;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
+#include "common/ReportingErrors.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
@@ -33,7 +34,6 @@
 #include "grid/ui/SpreadWidget.h"
 #include "settings/ui/frmListBox.h"
 #include "lots/DecisionRecord.h"
-#include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
@@ -564,12 +564,11 @@ bool SI_09::loadRecord() {
     bool ok = true;
     {
         GridLoadingScope loading;
+        // Whatever stops the load is told; the lot is then shown empty, never half read.
         try {
-            LoadDecision(e);
-        } catch (const DbError &err) {
-            ShowErrorBox(err);
-            ok = false;
+            ok = reportingErrors([&] { LoadDecision(e); });
         } catch (...) {
+            ShowErrorBox(0, CurrentErrorText());
             ok = false;
         }
         // A lot read in part shows nothing of the lot before it, and is never saved (see saveLot).

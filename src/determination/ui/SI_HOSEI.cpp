@@ -350,9 +350,10 @@ void SI_HOSEI::applyColumnRules() {
     v.hideHijunChild = m_tools[U("ID_子の場合のみ、比準格差列を非表示")]->isChecked();
     const bool hijunHidden = Hosei_ApplyColumnRules(hosei(), v);
     m_hijunHidden = hijunHidden;
+    // The copy command shows with the comparison columns, whoever called; the caller layout hides it on opening
+    // from the screens without sales cases, and the tool stays disabled for them.
     m_tools[U("ID_全事例一括比準格差複写")]->setVisible(!hijunHidden);
-    // The bulk buttons belong to the sales cases only.
-    SSCommand1[0]->setVisible(!hijunHidden && callerName() == u"SI_05");
+    SSCommand1[0]->setVisible(!hijunHidden);
 }
 
 void SI_HOSEI::applyCallerLayout() {

@@ -11,6 +11,7 @@
 #include "storage/ComparisonTableDbs.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/ToldOnceCheck.h"
 
 namespace doza {
 namespace {
@@ -240,6 +241,19 @@ TEST_F(TableExchangeTest, FilterMatchesTypedNamesExactly) {
     EXPECT_EQ(setItem(work, 1, U("住宅"), U("改名"), 1).toString(), U("a"));
     EXPECT_EQ(scalar(you(work, 1), U("SELECT 様式種類 FROM 主テーブル")).toString(), U("様式A"));
     EXPECT_EQ(scalar(you(work, 1), U("SELECT Count(*) FROM 主テーブル")).toInt(), 1);
+}
+
+// The drop lists over a source file that opens but cannot be read: told once while it keeps failing, whichever
+// list asks, and nothing offered.
+TEST_F(TableExchangeTest, DropListsOfAnUnreadableSourceAreToldOnce) {
+    const QString kihon = folder(U("kihon"));
+    makeTable(kihon, U("住宅"), 1, U("標準"), U("街路条件"), 1, U("道路幅員"), 1, 1);
+    exec(hjn(kihon), U("DROP TABLE 主テーブル"));
+    TableExchange ex(0);
+    ex.SelectOperation(kExchangeFromKihon);
+    test::ExpectToldOnce([&] { return ex.KuikiChoices().isEmpty(); }, U("主テーブル"));
+    MsgBoxResponder boxes; // the other list of the same file: already told
+    EXPECT_TRUE(ex.NameChoices().isEmpty());
 }
 
 // 中止 during a run asks first: Yes keeps what was copied and ends the run, No goes on to the end.

@@ -447,6 +447,30 @@ TEST_F(SI_06Test, CaseListRowsPlaceEachPartAtItsBytes) {
     EXPECT_EQ(f->listOwner(), SI_06::ListOwner::None);
 }
 
+// Both case lists come in the file's own key order (the collation folds width and case, and reads no number).
+TEST_F(SI_06Test, CaseListsFollowTheKeyOrderOfTheFile) {
+    const std::pair<const char *, double> stored[] = {{"b", 1}, {"Ａ", 1}, {"c", 2}, {"住宅１０", 1}, {"c", 1}, {"住宅2", 1}};
+    for (const auto &[k1, k2] : stored) {
+        addCase("SI_S01", k1, k2, {});
+        addCase("SI_S02", k1, k2, {});
+    }
+    const QStringList expected = {"Ａ-1", "b-1", "c-1", "c-2", "住宅１０-1", "住宅2-1"};
+    CountingSI_06 *f = open("B");
+    for (int button : {0, 1}) {
+        f->SSCommand2[button]->click();
+        QListWidget *list = f->pickList()->List1();
+        QStringList keys;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString row = list->item(i)->text();
+            const qsizetype open = row.indexOf(u'（');
+            const qsizetype dash = row.indexOf(u'－', open);
+            keys << row.mid(open + 1, dash - open - 1).trimmed() + "-" +
+                        row.mid(dash + 1, row.indexOf(u'）', dash) - dash - 1).trimmed();
+        }
+        EXPECT_EQ(keys, expected) << button;
+    }
+}
+
 TEST_F(SI_06Test, ClearingTheDirectCaseZeroesItsChainAndKeepsTheRates) {
     putIncome(lot("B"), {{"算定方法", 1}, {"直管理", "D"}, {"直番号", 4}, {"r", 5.2}, {"G", 1.1}, {"還元利回り", 4.1}});
     CountingSI_06 *f = open("B");

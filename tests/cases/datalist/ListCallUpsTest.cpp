@@ -1,4 +1,7 @@
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "cases/datalist/ListSearch.h"
 #include "cases/datalist/ListSearchFixture.h"
@@ -77,6 +80,38 @@ TEST_F(ListCallUpsTest, ByManagementNumberWholeAndInKeyOrder) {
     // A missing file leaves the list empty.
     state.file = JireiDB_Path(U("NONE.MDB"));
     EXPECT_EQ(callUp(QString()), Keys{});
+}
+
+// A case file that opens but cannot be read is told once with its path and lists nothing, on every way of listing
+// (the one-pass call-up, the duplicate query, the point query, the invalid land types, whose "nothing found" it
+// never gets); only a missing file stays silent.
+TEST_F(ListCallUpsTest, AnUnreadableCaseFileIsToldOnceAndListsNothing) {
+    const struct {
+        const char *what;
+        bool points;
+        std::function<void()> list;
+    } cases[] = {
+        {"call-up", false, [this] { KanriBangou_Kensaku(state, QString(), result, false, 0); }},
+        {"duplicates", false, [this] { KanriBangou_Kensaku(state, QString(), result, false, 1); }},
+        {"points", true, [this] { KanriBangou_Kensaku(state, QString(), result, false, 0); }},
+        {"land types", false, [this] { Jirei_Kensaku_Shubetu(state, result); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.points)
+            makePoints();
+        else
+            makeTransactionCases();
+        const QString table = state.header;
+        WithOpenDatabase(state.file, [&](Database &db) { db.Execute(U("DROP TABLE [") + table + U("]")); });
+        result.SetMaxRows(3);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("[") + state.file + QStringLiteral("]"));
+        c.list();
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(result.MaxRows(), 0);
+        QFile::remove(state.file);
+    }
 }
 
 TEST_F(ListCallUpsTest, DuplicateListingsOfTransactionCases) {

@@ -17,6 +17,8 @@
 #include "storage/CaseKinds.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/NoiseFile.h"
+#include "support/ToldOnceCheck.h"
 
 namespace doza::test {
 namespace {
@@ -183,6 +185,10 @@ TEST_F(KeyChangeListTest, PickListValuesAreDistinctAndOrdered) {
     EXPECT_EQ(KeyChangeHeaderValues(dbPath, U("取引宅地１"), U("管理１")), (QStringList{U("A"), U("B")}));
     EXPECT_EQ(KeyChangeHeaderValues(dbPath, U("取引宅地１"), U("事例番号")), QStringList{QString()});
     EXPECT_TRUE(KeyChangeHeaderValues(work(U("none.MDB")), U("取引宅地１"), U("管理１")).isEmpty());
+    // A file that cannot be read is told once while it keeps failing, and offers nothing.
+    ASSERT_TRUE(test::WriteNoiseFile(dbPath));
+    test::ExpectToldOnce([&] { return KeyChangeHeaderValues(dbPath, U("取引宅地１"), U("管理１")).isEmpty(); },
+                         QStringLiteral("[") + dbPath + QStringLiteral("]"));
 }
 
 // 採用呼出: the cases of the kind that the register's lots adopt, in key order, cases missing from the file skipped.

@@ -110,7 +110,7 @@ TEST_F(UsedByTest, NothingToMark) {
     EXPECT_EQ(list.GetText(1, 1), U("0"));
 }
 
-TEST_F(UsedByTest, ADamagedApproachDatabaseIsNoUse) {
+TEST_F(UsedByTest, ADamagedApproachDatabaseIsToldAndIsNoUse) {
     QFile f(LotFilePath(U("SI_05.MDB")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(QByteArray(4096, 'x'));
@@ -118,8 +118,13 @@ TEST_F(UsedByTest, ADamagedApproachDatabaseIsNoUse) {
     GridModel list;
     fill(list, {{"A", 1}, {"D'1", 1}});
     list.SetText(GridBlock(1, 1, 1, 2), U("0"));
-    MsgBoxResponder r; // no box
-    EXPECT_EQ(Jirei_UsedByKind(U("取引宅地"), list), 0);
+    {
+        MsgBoxResponder r; // the failure is told: the marks are not the whole answer
+        r.answer(vbOK, U("SI_05.MDB"));
+        EXPECT_EQ(Jirei_UsedByKind(U("取引宅地"), list), 0);
+        EXPECT_TRUE(r.allAnswered());
+    }
+    MsgBoxResponder r;
     EXPECT_EQ(Jirei_UsedByKind(U("直接法"), list), 1); // the other files still read
 }
 

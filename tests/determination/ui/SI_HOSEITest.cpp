@@ -293,6 +293,37 @@ TEST_F(SI_HOSEITest, EachCallerGetsItsOwnGroupsToolsAndButtons) {
     s->Leave();
 }
 
+// The bulk copy button shows whenever the comparison columns show: from the bulk display at once, from the screens
+// without sales cases once a column toggle has run (their opening layout hides it); the tool stays disabled.
+TEST_F(SI_HOSEITest, TheBulkCopyButtonShowsWithTheComparisonColumnsForEveryCaller) {
+    auto *s = qobject_cast<SI_HOSEI *>(NewFormInstance("SI_HOSEI"));
+    QWidget income, cost, points, bulk;
+    income.setObjectName("SI_06");
+    cost.setObjectName("SI_07");
+    points.setObjectName("SI_08");
+    bulk.setObjectName("SI_ALL");
+    s->Disp(&bulk, 0, true);
+    EXPECT_TRUE(s->SSCommand1[0]->isVisibleTo(s));
+    EXPECT_FALSE(s->tool("ID_全事例一括比準格差複写")->isEnabled());
+    s->Leave();
+    for (QWidget *caller : {&income, &cost, &points}) {
+        SCOPED_TRACE(caller->objectName().toStdString());
+        s->Disp(caller, 0, true);
+        EXPECT_FALSE(s->SSCommand1[0]->isVisibleTo(s));
+        s->tool("ID_未入力列を非表示")->toggle();
+        s->ToolCommand("ID_未入力列を非表示");
+        EXPECT_TRUE(s->SSCommand1[0]->isVisibleTo(s));
+        EXPECT_FALSE(s->tool("ID_全事例一括比準格差複写")->isEnabled());
+        s->tool("ID_比準格差列を非表示")->setChecked(true);
+        s->ToolCommand("ID_比準格差列を非表示");
+        EXPECT_FALSE(s->SSCommand1[0]->isVisibleTo(s));
+        s->tool("ID_比準格差列を非表示")->setChecked(false);
+        s->ToolCommand("ID_比準格差列を非表示");
+        EXPECT_TRUE(s->SSCommand1[0]->isVisibleTo(s));
+        s->Leave();
+    }
+}
+
 // From the bulk display the screen takes the lot shown there and its use district ImTxt02(4).
 TEST_F(SI_HOSEITest, OpenedFromTheBulkDisplayTakesItsLotAndUseDistrict) {
     gtSettings().SalesNoAreaList = 0;

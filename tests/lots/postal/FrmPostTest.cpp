@@ -277,6 +277,21 @@ TEST_F(FrmPostTest, AFileThatCannotBeOpenedKeepsTheEditsPending) {
     EXPECT_EQ(stored().size(), 3u);
 }
 
+// A postal file that opens but cannot be read is told with its path, not shown as a short list.
+TEST_F(FrmPostTest, AFileThatCannotBeReadIsToldWhenItsRowsAreShown) {
+    {
+        Database db = Database::OpenDatabase(PostMasterPath(folder, 13));
+        db.Execute(U("DROP TABLE KEN_ALL"));
+        db.Close();
+    }
+    FrmPost &f = open();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("[") + PostMasterPath(folder, 13) + QStringLiteral("]"));
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(g().MaxRows(), 0);
+}
+
 TEST_F(FrmPostTest, FilterByPostalCodeAndByAnotherPrefecture) {
     FrmPost &f = open();
     f.filter().SetCOLDATA(U("フィールド3"), 1, 1040061);
@@ -309,6 +324,28 @@ TEST_F(FrmPostTest, FilterByPostalCodeAndByAnotherPrefecture) {
     EXPECT_EQ(g().GetText(Town, 1), U("以下に掲載がない場合"));
     EXPECT_EQ(g().TypeComboBoxList(City, 1), U("札幌市中央区"));
     EXPECT_TRUE(f.windowTitle().endsWith(U("YUU_01.MDB]")));
+}
+
+// Wildcards typed into a filter text work as wildcards; a "[" opening no list matches itself.
+TEST_F(FrmPostTest, FilterTextsKeepTheWildcardsTheUserTyped) {
+    ASSERT_TRUE(QFile::remove(folder + U("yuu_13.mdb")));
+    test::MakePostalMasterFile(folder + U("yuu_13.mdb"), {{7, U("1050011"), U("港区"), U("ｼﾊﾞｺｳｴﾝ"), U("東京都港区芝公園")},
+                                                          {8, U("1000005"), U("千代田区"), U("ﾏﾙﾉｳﾁ"), U("東京駅前")},
+                                                          {9, U("1000006"), U("千代田区"), U("ﾕｳﾗｸﾁｮｳ"), U("有楽町[1")}});
+    FrmPost &f = open();
+    const struct {
+        const char *typed;
+        QStringList towns;
+    } cases[] = {{"東京*区", {U("東京都港区芝公園")}}, {"東京?港", {U("東京都港区芝公園")}}, {"[1", {U("有楽町[1")}}};
+    for (const auto &c : cases) {
+        f.filter().SetCOLDATA(U("フィールド9"), 1, U(c.typed));
+        f.filter().Column(U("フィールド9")).Match = kFilterMatches;
+        test::whenShown<FrmFilter>([](FrmFilter *d) { d->CsCmd(3)->click(); });
+        f.ToolClick(QStringLiteral("ID_DATA_FILTER"));
+        QStringList towns = column(Town);
+        towns.removeLast(); // the new-input row
+        EXPECT_EQ(towns, c.towns) << c.typed;
+    }
 }
 
 TEST_F(FrmPostTest, SortKeepsTheNewRowLastAndRemembersTheKeys) {

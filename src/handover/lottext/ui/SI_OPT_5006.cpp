@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "common/DbOpener.h"
+#include "common/ReportingErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
@@ -68,16 +69,19 @@ QVariantMap firstTitleRow() {
     Database db;
     if (!DB_OpenReadOnly(db, path))
         return row;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Dynaset);
-        if (!rs.IsEOF()) {
-            for (const char16_t *field : {u"市区町村コード№", u"市区町村コード", u"県コード№"})
-                row.insert(U(field), rs.Value(U(field)));
-        }
-        rs.Close();
-    } catch (...) {
+    // Read again whenever the code list opens: a title page that keeps failing is told once.
+    static ToldOnce told;
+    if (!told.run(
+            [&] {
+                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Dynaset);
+                if (!rs.IsEOF()) {
+                    for (const char16_t *field : {u"市区町村コード№", u"市区町村コード", u"県コード№"})
+                        row.insert(U(field), rs.Value(U(field)));
+                }
+                rs.Close();
+            },
+            path))
         row.clear();
-    }
     DB_Close(db);
     return row;
 }
@@ -230,8 +234,9 @@ void SI_OPT_5006::ShowTopologyLots() {
     if (FileExists(path)) {
         Database db;
         if (DB_Open(db, path)) {
-            // A failure ends the listing; the rows filled so far stay.
-            try {
+            // A failure ends the listing, told, so that no lot is output from a list cut short unknowingly; the
+            // rows filled so far stay.
+            reportingErrors([&] {
                 Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル ORDER BY 整理番号"), RecordsetType::Snapshot);
                 for (; !rs.IsEOF(); rs.MoveNext()) {
                     const int r = m_lots.MaxRows() + 1;
@@ -253,8 +258,7 @@ void SI_OPT_5006::ShowTopologyLots() {
                     number(CityCode, u"市区町村№");
                 }
                 rs.Close();
-            } catch (...) {
-            }
+            }, path);
             DB_Close(db);
         }
     }

@@ -536,8 +536,9 @@ void FrmPost::showRows(const QString &conditions, const QVariantList &params) {
             }
             rs.Close();
             done = true;
-        } catch (const DbError &) {
-            // The rows shown so far stay, without a new-input row.
+        } catch (const DbError &e) {
+            // The rows shown so far stay, without a new-input row; the user knows the list is cut short.
+            ShowErrorBox(e, path);
         }
         if (done) {
             appendNewInputRow();

@@ -319,6 +319,35 @@ TEST_F(TopoOutScreenTest, PickListTakesTheMunicipalityOfThePickedRow) {
     EXPECT_TRUE(w.pickList()->isVisible());
 }
 
+// Files that open but cannot be read are told: the title page once while it keeps failing (it is read again when
+// the code list opens), the register at each listing, so that no lot is output from a list cut short unknowingly.
+TEST_F(TopoOutScreenTest, UnreadableTitlePageAndRegisterAreTold) {
+    const auto dropTable = [](const QString &file) {
+        Database db = Database::OpenDatabase(LotFilePath(file));
+        db.Execute(U("DROP TABLE 主テーブル"));
+        db.Close();
+    };
+    dropTable(U(u"SI_01.MDB"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("主テーブル"));
+    SI_OPT_5006 &w = open();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(w.ImNum0->text(), QString());
+    boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(w.ImNum0, &in);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+
+    w.pickList()->hide();
+    dropTable(U(u"SI_007_H.MDB"));
+    w.ImNum0->setText(U("7"));
+    boxes.answer(vbOK, QStringLiteral("[") + LotFilePath(U(u"SI_007_H.MDB")) + QStringLiteral("]"));
+    click(0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(w.lots().MaxRows(), 0);
+}
+
 TEST_F(TopoOutScreenTest, FitsTheScreen) {
     MainWindow main;
     main.show();
