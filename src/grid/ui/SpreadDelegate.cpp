@@ -329,6 +329,14 @@ void SpreadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
         if (opening)
             te->selectAll();
     } else if (auto *le = qobject_cast<QLineEdit *>(editor)) {
+        // A text put in past the cell's typing limit (a reading the program filled) can be edited down, not grown.
+        if (auto *v = qobject_cast<TextLimitValidator *>(const_cast<QValidator *>(le->validator()))) {
+            const TextLimit cell = m_grid->EditCellLimit(col, row);
+            v->setLimit(cell.fits(text) ? cell
+                                        : TextLimit{cell.chars > 0 ? std::max(cell.chars, int(text.size())) : 0,
+                                                    cell.bytes > 0 ? std::max(cell.bytes, int(Cp932ByteLength(text)))
+                                                                   : 0});
+        }
         le->setText(text);
     }
 }

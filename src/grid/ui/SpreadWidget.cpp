@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/FocusOrder.h"
@@ -208,6 +209,25 @@ QWidget *SpreadWidget::activeEditor() const {
     if (QWidget *e = m_delegate->activeEditor())
         return e;
     return m_frozenDelegate->activeEditor();
+}
+
+bool SpreadWidget::EndEdit() {
+    bool ended = false;
+    // A change handler of the committed cell may end or replace the editor itself.
+    if (QPointer<QWidget> e = m_delegate->activeEditor()) {
+        ended = true;
+        QTableView::commitData(e);
+        if (e && m_delegate->isOpenEditor(e))
+            QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+    }
+    if (QPointer<QWidget> e = m_frozenDelegate->activeEditor()) {
+        ended = true;
+        auto *frozen = static_cast<FrozenView *>(m_frozen);
+        frozen->commitEditor(e);
+        if (e && m_frozenDelegate->isOpenEditor(e))
+            frozen->endEditor(e);
+    }
+    return ended;
 }
 
 void SpreadWidget::applyToViews(const std::function<void(QTableView *)> &fn) {
@@ -589,8 +609,9 @@ void SpreadWidget::keyPressEvent(QKeyEvent *event) {
 
 int SpreadWidget::ColumnsFitWidth() const {
     int pixels = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Before the view is laid out its heading has no width yet but its hint.
     if (!verticalHeader()->isHidden())
-        pixels += verticalHeader()->width();
+        pixels += std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width());
     if (m_grid)
         for (int col = 1; col <= m_grid->MaxCols(); ++col)
             if (!m_grid->ColHidden(col))

@@ -25,6 +25,9 @@ public:
     GridModel *grid() const { return m_grid; }
     // The editor while a cell is being edited, else null.
     QWidget *activeEditor() const;
+    // Ends the open cell editor, its text going into its cell as leaving the cell puts it (the cell's own rules
+    // and change handlers included), before what the grid holds is saved, printed or left; false when none was open.
+    bool EndEdit();
     QTableView *frozenView() const { return m_frozen; }
     using QTableView::edit;
 

@@ -24,7 +24,6 @@ int FetchMarkedKanaRows(GridModel &grid, int lastRow, TextLimit field,
     int count = 0;
     int unread = 0;
     int tooLong = 0;
-    TextLimit refusedAt;
     for (int row = 1; row <= lastRow; ++row) {
         if (grid.GetText(kTextMarkCol, row) != QLatin1String("1"))
             continue;
@@ -38,24 +37,21 @@ int FetchMarkedKanaRows(GridModel &grid, int lastRow, TextLimit field,
         }
         const QString text = grid.GetText(kTextEntryCol, row);
         const QString reading = GetKanaReading(text, dictionary.get());
-        if (reading.isEmpty()) {
-            ++unread;
+        // Every row visited is unticked; one without a reading the field takes keeps its reading uncounted.
+        // The column's typing limit is for the user's typing, not for a reading put in here.
+        if (reading.isEmpty() || !field.fits(reading)) {
+            ++(reading.isEmpty() ? unread : tooLong);
+            grid.SetText(kTextMarkCol, row, QStringLiteral("0"));
             continue;
         }
-        // A reading the column could not be given by typing is never put in cut, nor stored past its field.
-        const TextLimit limit = field.within(grid.EditCellLimit(kTextKanaCol, row));
-        if (!limit.fits(reading)) {
-            ++tooLong;
-            refusedAt = limit;
-            continue;
-        }
+        // A row whose entry could not be stored stays marked, to be fetched again.
         if (store && !store(text, reading))
             continue;
         grid.SetText(kTextKanaCol, row, reading);
         grid.SetText(kTextMarkCol, row, QStringLiteral("0"));
         ++count;
     }
-    KanaFetchEndMessage(count, unread, tooLong, refusedAt);
+    KanaFetchEndMessage(count, unread, tooLong, field);
     return count;
 }
 
@@ -79,10 +75,10 @@ void KanaFetchEndMessage(int read, int unread, int tooLong, TextLimit limit) {
     QString text = QString::number(read) + QStringLiteral("件のデータを取得しました！");
     if (unread > 0)
         text += QStringLiteral("\r\n") + QString::number(unread) +
-                QStringLiteral("件は読みを取得できなかったため、カナを変えていません（印を残しています）。");
+                QStringLiteral("件は読みを取得できなかったため、カナを変えていません。");
     if (tooLong > 0)
         text += QStringLiteral("\r\n") + QString::number(tooLong) + QStringLiteral("件は") + kanaLength(limit) +
-                QStringLiteral("カナを変えていません（印を残しています）。");
+                QStringLiteral("カナを変えていません。");
     MsgBox(text, unread > 0 || tooLong > 0 ? vbExclamation : vbInformation);
 }
 

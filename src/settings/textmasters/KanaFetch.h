@@ -17,15 +17,16 @@ inline constexpr int kTextKanaCol = 3;
 
 // Gives every marked row of the grid (mark "1" in column 1) the reading of its text in column 3, stores
 // the entry in master no and clears the mark; asks once before the first and reports the count (or that
-// nothing was marked). A text the dictionary has no reading for keeps its reading and its mark, and is not
-// counted; so does a reading longer than the kana column or its field takes, and the end message says so;
+// nothing was marked). A text the dictionary has no reading for keeps its reading, is unticked and is not
+// counted; so is a reading longer than the kana field takes, and the end message says how many got none;
 // a dictionary that cannot be loaded is named and nothing changes. Master 104 and the plain masters
 // refuse. Returns the number of rows fetched.
 int FetchMarkedKana(int no, GridModel &grid);
 
 // The run itself over rows 1 to lastRow, for any master with a kana column: `field` is what the stored
-// kana field holds (the column's own length applies too); `store` keeps an entry (text, reading) and gives
-// false when it could not (null: the screen stores the grid itself later).
+// kana field holds (the column's typing limit does not apply to a reading put in); `store` keeps an entry
+// (text, reading) and gives false when it could not, the row then staying marked (null: the screen stores
+// the grid itself later).
 int FetchMarkedKanaRows(GridModel &grid, int lastRow, TextLimit field,
                         const std::function<bool(const QString &text, const QString &reading)> &store);
 

@@ -189,6 +189,8 @@ void KAN_MST1::kan_mst1_get(int n, bool fromBasic) {
 void KAN_MST1::kan_mst1_put() {
     if (m_shown.no == 0)
         return;
+    // What is still being typed in a cell is the user's last word on it.
+    m_grid->EndEdit();
     m_shown.rows = ReadCodeGridRows(m_grid->grid());
     ::doza::kan_mst1_put(m_shown);
     // What the file holds now is what the next save replaces.
@@ -276,6 +278,7 @@ void KAN_MST1::List1_DblClick() {
 }
 
 void KAN_MST1::ToolClick(const QString &id) {
+    m_grid->EndEdit(); // a command works on the cells as typed
     const bool appraisers = activeRow() == kCaseAppraiserMaster && m_shown.no == kCaseAppraiserMaster;
     if (gridToolClick(id, kCaseMasterCount, QStringLiteral("選択行を削除しても良いですか？")) ||
         (appraisers && appraiserToolClick(id)))

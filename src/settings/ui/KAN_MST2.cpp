@@ -146,6 +146,7 @@ KAN_MST2::KAN_MST2(QWidget *parent)
     auto *pane = new QWidget;
     auto *paneLayout = new QVBoxLayout(pane);
     m_boxes = new QGridLayout;
+    m_boxes->setColumnStretch(2, 1); // the room the boxes leave goes right of them, not between label and box
     m_textLabel = new QLabel(pane);
     m_kanaLabel = new QLabel(pane);
     m_text = new KanaCaptureEdit(pane);
@@ -194,9 +195,25 @@ KAN_MST2::KAN_MST2(QWidget *parent)
         m_rowEntered = row;
     });
 
-    LayOutMasterEditor(this, m_toolBar, m_list, pane);
+    LayOutMasterEditor(this, m_toolBar, m_list, pane, widestPaneWidth());
     layout()->setMenuBar(menus);
     DisableSpinButtons(this);
+}
+
+// The item pane's width with the grid of the widest master, so that the window shows every master whole where the
+// screen is wide enough.
+int KAN_MST2::widestPaneWidth() {
+    int widest = 0;
+    for (int row = 1; row <= kCaseTextListRows; ++row) {
+        if (const CaseTextMasterDef *def = CaseTextMaster(row + 7)) {
+            kan_mst2_sp_init(def->no, def->width);
+            widest = std::max(widest, m_items->ColumnsFitWidth());
+        }
+    }
+    int margins = 0;
+    if (const QLayout *pane = m_items->parentWidget()->layout())
+        margins = pane->contentsMargins().left() + pane->contentsMargins().right();
+    return widest + margins;
 }
 
 void KAN_MST2::kan_mst2_sp_init(int no, int width) {

@@ -60,6 +60,7 @@ protected:
     void reject() override;
 
 private:
+    int widestPaneWidth();
     void masterChosen(int row);
     void textEntered();
     void kanaEntered();

@@ -45,13 +45,13 @@ int fullToolBarWidth(const QToolBar *bar) {
 
 } // namespace
 
-QSize MasterEditorSize(const QWidget *editor, const QToolBar *bar, const QRect &available) {
+QSize MasterEditorSize(const QWidget *editor, const QToolBar *bar, const QRect &available, int contentWidth) {
     int margins = 0;
     if (const QLayout *layout = editor->layout()) {
         const QMargins m = layout->contentsMargins();
         margins = m.left() + m.right();
     }
-    const int width = fullToolBarWidth(bar) + margins;
+    const int width = std::max(fullToolBarWidth(bar), contentWidth) + margins;
     return {std::min(width, available.width()), std::min(kEditorHeight, available.height())};
 }
 
@@ -66,7 +66,7 @@ void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth) {
     splitter->setSizes({listWidth, std::max(editorWidth - listWidth, 0)});
 }
 
-void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane) {
+void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane, int paneWidth) {
     auto *splitter = new QSplitter(editor);
     splitter->addWidget(list);
     splitter->addWidget(pane);
@@ -75,8 +75,15 @@ void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWid
     top->addWidget(bar);
     top->addWidget(splitter, 1);
     editor->ensurePolished();
-    editor->resize(MasterEditorSize(editor, bar, AvailableScreenArea(editor)));
-    FitMasterList(splitter, list, editor->width());
+    int content = 0;
+    if (paneWidth > 0) {
+        WidenColumnsToContent(list);
+        content = SpreadFullWidth(list) + splitter->handleWidth() + paneWidth;
+    }
+    editor->resize(MasterEditorSize(editor, bar, AvailableScreenArea(editor), content));
+    // The splitter's own width: sizes that add up to more are scaled down, the grid's with the list's.
+    const QMargins m = top->contentsMargins();
+    FitMasterList(splitter, list, editor->width() - m.left() - m.right() - splitter->handleWidth());
 }
 
 void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen) {

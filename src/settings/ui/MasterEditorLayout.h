@@ -27,16 +27,18 @@ inline constexpr ToolDef kMasterGridTools[] = {
 };
 
 // The editor's first size within the area given (the screen's free area): as wide as the toolbar with
-// every tool shown, also those its current master hides, and a fixed height.
-QSize MasterEditorSize(const QWidget *editor, const QToolBar *bar, const QRect &available);
+// every tool shown, also those its current master hides, or as `contentWidth` when that is wider, and a fixed
+// height.
+QSize MasterEditorSize(const QWidget *editor, const QToolBar *bar, const QRect &available, int contentWidth = 0);
 // The free area of the screen the widget is on.
 QRect AvailableScreenArea(const QWidget *widget);
 // Gives the list in the splitter's first pane the width of its columns, the grid beside it the rest.
 void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth);
 
 // Lays an editor out: its toolbar over a splitter of the master list and the pane beside it, the window wide
-// enough for every tool (so that none ends up behind the toolbar's overflow), the list as wide as its columns.
-void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane);
+// enough for every tool (so that none ends up behind the toolbar's overflow) and for the list as wide as its
+// columns beside `paneWidth` (what the pane needs to show its widest master whole), as far as the screen allows.
+void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane, int paneWidth = 0);
 
 // Calls `chosen` with the row of the master list that becomes active, whether the program sets it or the user
 // moves there (click, keys or drag).

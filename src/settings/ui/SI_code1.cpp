@@ -144,6 +144,8 @@ void SI_code1::SetGridRows(const CodeGridRows &rows) {
 }
 
 void SI_code1::SaveGrid() {
+    // What is still being typed in a cell is the user's last word on it.
+    m_grid->EndEdit();
     // The grid goes back to the file it was read from, whatever the prefecture input holds by now.
     if (m_gridKind != 0)
         LotCode_SaveGrid(m_gridKind, m_gridPref, GridRows());
@@ -214,6 +216,7 @@ void SI_code1::SwitchKind(int kind) {
 }
 
 void SI_code1::ToolClick(const QString &id) {
+    m_grid->EndEdit(); // a command works on the cells as typed
     if (gridToolClick(id, kKindCount, QStringLiteral("選択している行を削除しても良いですか？")) ||
         (m_kind == LotCodeAppraiser && appraiserToolClick(id)) || masterFileToolClick(id))
         return;

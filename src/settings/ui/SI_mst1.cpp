@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "controls/InputLimit.h"
@@ -73,7 +74,20 @@ SI_mst1::SI_mst1(QWidget *parent)
     });
     connect(m_items->grid(), &GridModel::Change, this, [this](int col, int row) { itemChanged(col, row); });
 
-    LayOutMasterEditor(this, m_toolBar, m_list, m_items);
+    LayOutMasterEditor(this, m_toolBar, m_list, m_items, widestGridWidth());
+}
+
+// The item grid's width with the columns of the widest master, so that the window shows every master whole where
+// the screen is wide enough.
+int SI_mst1::widestGridWidth() {
+    int widest = 0;
+    for (m_master = 1; m_master <= kLotMasterCount; ++m_master) {
+        setupGrid();
+        WidenColumnsToContent(m_items); // as a load lays it out
+        widest = std::max(widest, m_items->ColumnsFitWidth());
+    }
+    m_master = 1;
+    return widest;
 }
 
 void SI_mst1::setupGrid() {
@@ -116,6 +130,8 @@ void SI_mst1::loadEditor() {
 }
 
 void SI_mst1::saveGrid() {
+    // What is still being typed in a cell is the user's last word on it.
+    m_items->EndEdit();
     GridModel *g = m_items->grid();
     const bool kana = LotMasterHasKana(m_master);
     QVector<ChoiceMasterRow> rows(kChoiceEditorRows);
@@ -178,9 +194,10 @@ void SI_mst1::itemChanged(int col, int row) {
         }
         if (!m_readings)
             return;
-        // A reading longer than the kana cell takes stays out, and the grid says why.
+        // The cell's typing limit is for what the user types: a reading is bounded by the kana field only, and one
+        // past it stays out with a word why.
         const QString reading = GetKanaReading(item, m_readings.get());
-        const TextLimit limit = TextLimit{kKanaFieldChars, 0}.within(g->EditCellLimit(3, row));
+        const TextLimit limit{kKanaFieldChars, 0};
         if (limit.fits(reading))
             g->SetText(3, row, reading);
         else // once the cell's editor has closed, whose focus change would hide it at once
@@ -189,6 +206,8 @@ void SI_mst1::itemChanged(int col, int row) {
 }
 
 void SI_mst1::ToolClick(const QString &id) {
+    // A command works on the cells as typed, an open cell's text included.
+    m_items->EndEdit();
     GridModel *list = m_list->grid();
     if (id == QStringLiteral("ID_戻る")) {
         close();

@@ -39,6 +39,7 @@ protected:
 
 private:
     void setupGrid();
+    int widestGridWidth();
     void loadEditor();
     void saveGrid();
     void showMaster44Tools();

@@ -127,7 +127,7 @@ TEST_F(TextMasters, PublicStationsAreRebuiltFromTheStationsWithoutReadings) {
 }
 
 // A reading longer than the kana field (100 characters) is neither stored nor put into the grid: the row keeps its
-// kana and its mark, and the end message names it.
+// kana, is unticked and not counted, and the end message names it.
 TEST_F(TextMasters, KanaFetchRefusesAReadingPastTheKanaField) {
     GridModel grid;
     grid.SetMaxCols(3);
@@ -142,11 +142,11 @@ TEST_F(TextMasters, KanaFetchRefusesAReadingPastTheKanaField) {
     MsgBoxResponder answers;
     answers.answer(vbOK, "選択した行のカナを取得します。");
     answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みがカナの長さ（100文字まで）を超えるため、"
-                         "カナを変えていません（印を残しています）。");
+                         "カナを変えていません。");
     EXPECT_EQ(FetchMarkedKana(14, grid), 1);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(grid.GetText(3, 1), "ナガイ");
-    EXPECT_EQ(grid.GetText(1, 1), "1");
+    EXPECT_EQ(grid.GetText(1, 1), "0");
     EXPECT_EQ(grid.GetText(3, 2), "シナガワ");
     EXPECT_EQ(texts(14), QStringList{QStringLiteral("しながわ|シナガワ")});
 }
@@ -172,17 +172,16 @@ TEST_F(TextMasters, KanaFetchWritesTheReadingsOfTheMarkedRows) {
     EXPECT_EQ(grid.GetText(1, 1), "1");
 
     answers.answer(vbOK, "選択した行のカナを取得します。");
-    answers.answer(vbOK, "2件のデータを取得しました！\r\n1件は読みを取得できなかったため");
+    answers.answer(vbOK, "2件のデータを取得しました！\r\n1件は読みを取得できなかったため、カナを変えていません。");
     EXPECT_EQ(FetchMarkedKana(22, grid), 2);
     EXPECT_EQ(grid.GetText(3, 1), "シンジュク");
     EXPECT_EQ(grid.GetText(3, 2), "タツマチ"); // a kanji the dictionary cannot read: the reading is kept
     EXPECT_EQ(grid.GetText(3, 3), "ウエノエキ");
     EXPECT_EQ(grid.GetText(3, 4), "");
-    for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(grid.GetText(1, r), r == 2 ? "1" : "0");
+    for (int r = 1; r <= 4; ++r) // every row visited is unticked, the one without a reading too
+        EXPECT_EQ(grid.GetText(1, r), "0") << r;
     EXPECT_EQ(texts(22), (QStringList{QStringLiteral("うえの　えき|ウエノエキ"), QStringLiteral("新宿|シンジュク")}));
 
-    grid.SetText(1, 2, QStringLiteral("0"));
     answers.answer(vbOK, "取得したい行の印をつけて下さい！");
     EXPECT_EQ(FetchMarkedKana(14, grid), 0);
     EXPECT_TRUE(answers.allAnswered());

@@ -25,6 +25,7 @@
 #include "settings/ui/BackupDialogStandIn.h"
 #include "settings/ui/KAN_MST1.h"
 #include "storage/MasterDbs.h"
+#include "support/GridTyping.h"
 #include "support/TestEnv.h"
 #include "support/ListCover.h"
 #include "controls/Twips.h"
@@ -158,6 +159,25 @@ TEST_F(CaseCodeScreen, OpenedByNameEditsAreKeptFromOneOpeningToTheNext) {
         s.SwitchMaster(4);
         EXPECT_EQ(column(s.vaSpread2()->grid(), 2, 1), QStringList{"山田"});
     });
+}
+
+// What is typed into a cell and not yet ended with Enter is kept by the window's close box and by 戻る.
+TEST_F(CaseCodeScreen, TextStillBeingTypedIsKeptByTheClose) {
+    {
+        KAN_MST1 s;
+        s.Open(4);
+        s.show();
+        test::EnterRowLeavingLastOpen(s.vaSpread2(), 1, {{1, "12"}, {2, "山田"}, {6, "ヤマダ"}});
+        s.close();
+    }
+    EXPECT_EQ(ColumnValues(file("mst_004_40.MDB"), "SELECT 鑑定士名カナ FROM マスタ WHERE コード = 12"),
+              QVariantList{"ヤマダ"});
+    KAN_MST1 s;
+    s.Open(0);
+    s.show();
+    test::TypeIntoCell(s.vaSpread2(), 2, 1, "令和");
+    s.ToolClick("ID_戻る");
+    EXPECT_EQ(ColumnValues(file("mst_001.MDB"), "SELECT 内容 FROM マスタ WHERE 行番号 = 1"), QVariantList{"令和"});
 }
 
 // The prefecture list stands 500 twips from the top with its right edge at 8000 twips, 6000 high, as wide as the

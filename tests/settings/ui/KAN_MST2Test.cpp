@@ -25,6 +25,7 @@
 #include "settings/ui/KAN_MST2.h"
 #include "settings/ui/frmListBox.h"
 #include "settings/ui/kan_mcopy.h"
+#include "support/ColumnsInView.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
@@ -395,6 +396,11 @@ TEST_F(TextMasterScreen, BothScreensFitTheScreenWithNothingCutOrCovered) {
         QApplication::processEvents();
         for (const test::LayoutIssue &issue : test::CheckLayout(&screen))
             ADD_FAILURE() << issue.describe().toStdString();
+        // The names of the masters and every column of the entries (the widest, master 14's, too) show whole.
+        EXPECT_TRUE(test::ColumnsInView(screen.vaSpread1()));
+        EXPECT_TRUE(test::ColumnsInView(screen.vaSpread2()));
+        EXPECT_GE(screen.vaSpread1()->columnWidth(1),
+                  screen.vaSpread1()->fontMetrics().horizontalAdvance(QStringLiteral("最寄り商業施設(H23取引事例)")));
     }
     kan_mcopy copy;
     copy.Open();

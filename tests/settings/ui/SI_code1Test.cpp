@@ -172,6 +172,30 @@ TEST_F(CodeEditor, TextColumnsAreLimitedInBytes) {
     EXPECT_EQ(ColumnValues(EnsureLotCode(LotCodeEra, 0), "SELECT 項目１ FROM 主テーブル ORDER BY 行番号")[0], "令和");
 }
 
+// What is typed into a cell and not yet ended with Enter is kept by 戻る and by the window's close box.
+TEST_F(CodeEditor, TextStillBeingTypedIsKeptByTheClose) {
+    {
+        SI_code1 dlg;
+        dlg.Open(4);
+        dlg.show();
+        test::EnterRowLeavingLastOpen(dlg.vaSpread2(), 1, {{1, "12"}, {2, "山田"}, {8, "7"}});
+        dlg.close();
+    }
+    {
+        SI_code1 dlg;
+        dlg.Open(4);
+        dlg.show();
+        EXPECT_EQ(dlg.vaSpread2()->grid()->GetText(8, 1), "7");
+        dlg.SwitchKind(5);
+        test::EnterRowLeavingLastOpen(dlg.vaSpread2(), 1, {{1, "1"}, {2, "青葉"}});
+        dlg.ToolClick("ID_戻る");
+    }
+    EXPECT_EQ(ColumnValues(codeFile("sicd_540.MDB"), "SELECT 項目１ FROM 主テーブル WHERE コード = 1"),
+              QVariantList{"青葉"});
+    EXPECT_EQ(ColumnValues(codeFile("sicd_440.MDB"), "SELECT 項目５ FROM 主テーブル WHERE コード = 12"),
+              QVariantList{7.0});
+}
+
 TEST_F(CodeEditor, BaseReloadReplacesTheGridOnlyWhenTheBaseFileIsThere) {
     SI_code1 dlg;
     dlg.Open(0);

@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -18,7 +18,10 @@
 #include "settings/ui/BackupDialogStandIn.h"
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_mst1.h"
+#include "platform/text/Cp932.h"
+#include "support/ColumnsInView.h"
 #include "support/GridTyping.h"
+#include "support/WidgetKeys.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -128,45 +131,99 @@ TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {
     EXPECT_TRUE(answers.allAnswered());
 }
 
-// A reading longer than the kana column takes (master 12: 24 bytes) is never put in, whole or cut: typing the item
-// leaves the kana empty with a note, the fetch keeps the row's kana and its mark and says how many and why.
-TEST_F(ChoiceEditor, AReadingLongerThanTheKanaColumnIsRefusedAndNamed) {
-    const QString longItem = QStringLiteral("東京都立大学前"); // read in 14 full-width kana, 28 bytes
+// The kana cell's typing limit (master 12: 24 bytes) is for what the user types: the reading of a typed item and
+// the fetch's readings go in whole, bounded by the kana field's 100 characters only, and such a reading can be
+// edited down in its cell but not made longer.
+TEST_F(ChoiceEditor, AReadingPastTheKanaCellsTypingLimitGoesInWhole) {
+    const QString kyoto = QStringLiteral("京都市下京区長刀鉾町");
+    const QString shinjuku = QStringLiteral("東京都新宿区西新宿");
+    QString typedReading, fetchedReading;
     {
         SI_mst1 dlg;
         dlg.Open(12);
         dlg.show();
-        QCoreApplication::processEvents(); // the window's own events first: its activation hides a tip
-        GridModel *g = dlg.vaSpread2()->grid();
-        QToolTip::hideText();
-        g->SetTextFromUser(2, 1, longItem);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(g->GetText(3, 1), "");
-        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(),
-                  "読みがカナの長さ（全角12文字（半角24文字）まで）を超えるため、カナを入れていません。");
+        SpreadWidget *view = dlg.vaSpread2();
+        GridModel *g = view->grid();
+        test::EnterIntoCell(view, 2, 1, kyoto, test::Entry::Converted);
+        typedReading = g->GetText(3, 1);
+        EXPECT_GT(Cp932ByteLength(typedReading), 24) << typedReading.toStdString();
 
-        mark(g, {{2, longItem, "トウキョウ"}, {3, "かき", ""}});
+        mark(g, {{2, shinjuku, "トウキョウ"}, {3, "かき", ""}});
         MsgBoxResponder answers;
         answers.answer(vbOK, "選択した行のカナを取得します。");
-        answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みがカナの長さ（全角12文字（半角24文字）まで）を超える"
-                             "ため、カナを変えていません（印を残しています）。");
+        answers.answer(vbOK, "2件のデータを取得しました！");
         dlg.ToolClick("ID_所在ｶﾅ取得");
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(g->GetText(3, 2), "トウキョウ");
-        EXPECT_EQ(g->GetText(1, 2), "1");
+        fetchedReading = g->GetText(3, 2);
+        EXPECT_GT(Cp932ByteLength(fetchedReading), 24) << fetchedReading.toStdString();
+        EXPECT_EQ(g->GetText(1, 2), "0");
         EXPECT_EQ(g->GetText(3, 3), "カキ");
-        EXPECT_EQ(g->GetText(1, 3), "0");
+
+        QLineEdit *kana = test::TypeIntoCell(view, 3, 1, QString());
+        ASSERT_NE(kana, nullptr);
+        kana->setText(typedReading); // as the cell opened, the reading in its editor
+        kana->end(false);
+        test::PressKey(kana, Qt::Key_Backspace);
+        EXPECT_EQ(kana->text(), typedReading.chopped(1));
+        QKeyEvent more(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ア"));
+        QCoreApplication::sendEvent(kana, &more);
+        QCoreApplication::sendEvent(kana, &more);
+        EXPECT_EQ(kana->text(), typedReading.chopped(1) + "ア"); // back to its own length, and no further
+        typedReading = kana->text();
+        test::PressEnter(kana);
         dlg.close();
     }
     const QVector<ChoiceMasterRow> rows = LoadChoiceMasterRows(12);
     ASSERT_GE(rows.size(), 3);
-    EXPECT_EQ(rows[0].kana, "");
-    EXPECT_EQ(rows[1].kana, "トウキョウ");
+    EXPECT_EQ(rows[0].kana, typedReading);
+    EXPECT_EQ(rows[1].kana, fetchedReading);
     EXPECT_EQ(rows[2].kana, "カキ");
 }
 
-// A place name gets the dictionary's reading; a text the dictionary cannot read keeps the reading it had, stays
-// marked and is not counted, through the save too; a missing dictionary is named once and changes nothing.
+// What is typed into a cell and not yet ended with Enter is the user's last word: 戻る, the window's close box and a
+// switch of masters keep it, the item taking its reading as Enter would give it; a missing dictionary is named once
+// and the close goes on.
+TEST_F(ChoiceEditor, TextStillBeingTypedIsKeptByEveryClose) {
+    {
+        SI_mst1 dlg;
+        dlg.Open(11);
+        dlg.show();
+        test::TypeIntoCell(dlg.vaSpread2(), 2, 9, "台原駅");
+        dlg.ToolClick("ID_戻る");
+    }
+    {
+        SI_mst1 dlg;
+        dlg.Open(11);
+        dlg.show();
+        GridModel *g = dlg.vaSpread2()->grid();
+        EXPECT_EQ(g->GetText(2, 9), "台原駅");
+        EXPECT_FALSE(g->GetText(3, 9).isEmpty());
+        test::TypeIntoCell(dlg.vaSpread2(), 2, 10, "長町駅");
+        dlg.SwitchMaster(3);
+        test::TypeIntoCell(dlg.vaSpread2(), 2, 1, "宅地");
+        dlg.close();
+    }
+    EXPECT_EQ(LoadChoiceMasterRows(11)[9].item, "長町駅");
+    EXPECT_EQ(ChoiceMasterItems(3)[0].second, "宅地");
+
+    SetReadingDictionaryFolder("/nonexistent/ipadic");
+    struct Reset {
+        ~Reset() { SetReadingDictionaryFolder(QString()); }
+    } reset;
+    SI_mst1 dlg;
+    dlg.Open(12);
+    dlg.show();
+    test::TypeIntoCell(dlg.vaSpread2(), 2, 1, "仙台駅");
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "カナの読みを取得できません。");
+    dlg.ToolClick("ID_戻る");
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(LoadChoiceMasterRows(12)[0].item, "仙台駅");
+}
+
+// A place name gets the dictionary's reading; a text the dictionary cannot read keeps the reading it had, is
+// unticked and not counted, through the save too; a missing dictionary is named once and changes nothing.
 TEST_F(ChoiceEditor, KanaFetchNeverBlanksAReading) {
     SI_mst1 dlg;
     dlg.Open(12);
@@ -176,10 +233,10 @@ TEST_F(ChoiceEditor, KanaFetchNeverBlanksAReading) {
     mark(g, {{2, "龘町", "タツマチ"}, {3, "霞ヶ関", "カスミ"}});
     MsgBoxResponder answers;
     answers.answer(vbOK, "選択した行のカナを取得します。");
-    answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みを取得できなかったため");
+    answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みを取得できなかったため、カナを変えていません。");
     dlg.ToolClick("ID_所在ｶﾅ取得");
     EXPECT_EQ(g->GetText(3, 2), "タツマチ");
-    EXPECT_EQ(g->GetText(1, 2), "1");
+    EXPECT_EQ(g->GetText(1, 2), "0");
     EXPECT_EQ(g->GetText(3, 3), "カスミガセキ");
     EXPECT_EQ(g->GetText(1, 3), "0");
 
@@ -322,6 +379,20 @@ TEST_F(ChoiceEditor, AtTheScreenSizeEveryToolIsOnTheToolbarAndTheListShowsItsNam
     const int nameWidth = list->fontMetrics().horizontalAdvance("公害嫌悪施設の影響(住)");
     EXPECT_GE(list->columnWidth(1), nameWidth);
     EXPECT_GE(list->viewport()->width(), list->columnViewportPosition(1) + list->columnWidth(1));
+}
+
+// The window opens wide enough for the list and the grid of the widest masters (11 with its kana, 3) side by side.
+TEST_F(ChoiceEditor, OpensWithTheListAndEveryMastersColumnsWhole) {
+    SI_mst1 dlg;
+    dlg.Open(11);
+    dlg.show();
+    for (int n : {11, 3, 35}) {
+        dlg.SwitchMaster(n);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(test::ColumnsInView(dlg.vaSpread2())) << n;
+    }
+    EXPECT_TRUE(test::ColumnsInView(dlg.vaSpread1()));
+    EXPECT_LE(dlg.frameGeometry().width(), 1280);
 }
 
 // The caption names the file, the marks of the list switch all together, an inserted row pushes the items
