@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -486,6 +487,8 @@ int SI_SET_1::Disp(int eHyokaSettei, int nMode) {
     }
     Prepare(eHyokaSettei);
     RestoreFormPosition(this);
+    if (const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen())
+        FitToRoom(on->availableGeometry());
     m_shown = true;
     return ExecAndRead(this, [this] { return m_result; });
 }
@@ -714,6 +717,23 @@ void SI_SET_1::onGridChanged(int n, int col, int row) {
     case GridCellKind::Label:
         break;
     }
+}
+
+void SI_SET_1::FitToRoom(const QRect &room) {
+    if (layout())
+        layout()->activate(); // the view's height as the window now lays it out
+    int tallest = 0;
+    for (int k : m_shownSections)
+        tallest = std::max(tallest, PanSettei[k]->sizeHint().height());
+    // What the window takes besides the view: its bars and buttons, and a title bar once it is shown.
+    constexpr int kTitleBar = 40;
+    const int frame = isVisible() ? frameGeometry().height() - height() : kTitleBar;
+    const int height = std::min(tallest + this->height() - Scr->viewport()->height(), room.height() - frame);
+    if (height <= this->height())
+        return;
+    resize(width(), height);
+    if (y() + height + frame > room.bottom() + 1)
+        move(x(), std::max(room.top(), room.bottom() + 1 - height - frame));
 }
 
 void SI_SET_1::Jump(int i) {

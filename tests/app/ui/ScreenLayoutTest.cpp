@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QMdiArea>
 #include <QTimer>
@@ -42,6 +43,7 @@
 #include "storage/StartupCheck.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/BuiltKihon.h"
+#include "support/InputPlaces.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "grid/GridModel.h"
@@ -598,6 +600,62 @@ TEST_F(ScreenLayout, TransactionCardShowsTheSecondRemarksLinesInOrder) {
             EXPECT_TRUE(at[i - 1].y() < at[i].y() || (at[i - 1].y() == at[i].y() && at[i - 1].x() < at[i].x()))
                 << "line " << i << " stands after line " << i + 1;
     });
+}
+
+// The case cards show each box with the label its item reads by, as the user opens them from the menu on both
+// screen sizes: a date's year, month and day each with its unit right of it, a key's number after 「－」, a
+// floor after its kind with 「階～」 and 「階」; and 抽出 stands in the key's row of the transaction card.
+TEST_F(ScreenLayout, CaseCardsShowEachBoxWithItsLabel) {
+    struct Beside {
+        const char *input;
+        bool right; // its unit right of it, else its caption or separator left of it
+        const char *label;
+    };
+    const std::pair<const char *, std::vector<Beside>> cards[] = {
+        {"SI_S05",
+         {{"ImN_S05_1_0", false, "－"},   {"ImN_S05_1_1", true, "年"},    {"ImN_S05_1_5", true, "年"},
+          {"ImN_S05_1_6", true, "月"},    {"ImN_S05_1_7", true, "日"},    {"ImN_S05_1_8", true, "階～"},
+          {"ImT_S05_1_14", false, "階～"}, {"ImN_S05_1_9", true, "階"},    {"ImN_S05_1_11", true, "年"},
+          {"ImN_S05_1_12", true, "月"},   {"ImN_S05_1_13", true, "日"},   {"ImN_S05_1_18", true, "円/㎡"}}},
+        {"SI_Z01",
+         {{"ImN_Z01_1_1", true, "年"},    {"ImN_Z01_1_5", true, "年"},    {"ImN_Z01_1_6", true, "月"},
+          {"ImN_Z01_1_7", true, "日"},    {"ImN_Z01_1_26", true, "日～"}, {"ImN_Z01_1_29", true, "日"},
+          {"ImN_Z01_1_34", true, "年"},   {"ImN_Z01_1_42", true, "日～"}, {"ImN_Z01_1_45", true, "日"}}},
+    };
+    for (const QSize screen : {test::kLayoutScreen, QSize(1024, 768)}) {
+        const std::string size = " at " + std::to_string(screen.width());
+        for (const auto &[name, boxes] : cards) {
+            visit(U(name), [&, name = name, &boxes = boxes] {
+                openScreen(U(name));
+                QWidget *form = FindLoadedForm(U(name));
+                ASSERT_NE(form, nullptr) << name;
+                QCoreApplication::processEvents();
+                for (const Beside &b : boxes) {
+                    auto *input = form->findChild<QLineEdit *>(U(b.input));
+                    ASSERT_NE(input, nullptr) << b.input;
+                    EXPECT_EQ(test::LabelBeside(input, b.right).toStdString(), b.label) << b.input << size;
+                }
+                // No label names a whole date before its boxes.
+                for (const QLabel *l : form->findChildren<QLabel *>())
+                    EXPECT_FALSE(l->isVisible() && l->text().startsWith(U("年 月 日"))) << name << size;
+                for (const test::LayoutIssue &issue : test::CheckLayout(m_main, test::LayoutRules::All))
+                    for (const Beside &b : boxes)
+                        if (issue.screen == U(name) && issue.kind == u"label" && issue.widget.endsWith(U(b.input)))
+                            ADD_FAILURE() << size << ": " << issue.describe().toStdString();
+            }, screen);
+        }
+        visit(U("SI_T01"), [&] {
+            openScreen(U("SI_T01"));
+            QWidget *form = FindLoadedForm(U("SI_T01"));
+            ASSERT_NE(form, nullptr);
+            QCoreApplication::processEvents();
+            auto *key = form->findChild<QLineEdit *>(U("ImN_T01_1_0"));
+            auto *extract = form->findChild<QPushButton *>(U("CSCmd_T01_1_0"));
+            ASSERT_TRUE(key && extract);
+            EXPECT_EQ(test::OffTheRowOf(form, {key, extract}), "") << size;
+            EXPECT_GT(extract->mapTo(form, QPoint(0, 0)).x(), key->mapTo(form, QPoint(0, 0)).x()) << size;
+        }, screen);
+    }
 }
 
 // The point card's time-correction rows stand under their column headings, and 対前年変動率 shows its decimal.
