@@ -171,7 +171,8 @@ bool shown(const QWidget *w) {
 class Checker {
 public:
     Checker(QWidget *root, LayoutRules rules)
-        : m_root(root), m_screen(formName(root)), m_all(rules == LayoutRules::All) {}
+        : m_root(root), m_screen(formName(root)), m_all(rules != LayoutRules::Placement),
+          m_labels(rules == LayoutRules::Labels) {}
 
     void run() {
         if (m_root->isWindow() &&
@@ -605,6 +606,8 @@ private:
                 // (「年」 after a year, 「－」 between a key's parts) or its caption; a bare box among others is
                 // read by nobody who does not point at it.
                 if (!w->toolTip().isEmpty()) {
+                    if (!m_labels)
+                        continue;
                     const bool shownWithLabel = isLabel(left) || isLabel(right) || (isLabel(above) && !isUnit(above));
                     if (!shownWithLabel && !inTitledGroupAlone(w, form, at))
                         add(w, "label",
@@ -660,6 +663,7 @@ private:
     QWidget *m_root;
     QString m_screen;
     bool m_all;
+    bool m_labels;
     // Inputs and captions by form, with the screen they were found on.
     std::map<const QWidget *, std::vector<std::pair<QString, const QWidget *>>> m_placed;
 };

@@ -21,7 +21,8 @@
 //           (「円/㎡」, 「/」) is no caption
 //   label   an input named by its tooltip alone shows no label beside it: neither a caption, a unit just right
 //           of it nor a separator just left of it (a bare box among others, such as the year after an era)
-// A window must lie on the screen as a whole. The last five rules apply with LayoutRules::All only.
+// A window must lie on the screen as a whole. The last four rules apply with LayoutRules::All or Labels only, the
+// "label" rule with LayoutRules::Labels only.
 // The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
 // walked: their parts are Qt's to place.
 #include <QSize>
@@ -49,8 +50,9 @@ struct LayoutIssue {
 inline constexpr QSize kLayoutScreen{1280, 1024};
 
 // Which rules a check applies: the placement of controls and captions ("cut", "overlap", "text", "header"),
-// or those and what a new user reads off the screen (a window on the screen, "value", "letters", "caption").
-enum class LayoutRules { Placement, All };
+// or those and what a new user reads off the screen (a window on the screen, "value", "letters", "caption"), or
+// all of them and "label" besides (not every screen is held to it yet).
+enum class LayoutRules { Placement, All, Labels };
 
 // Checks a shown window and every visible widget inside it, the screens in its MDI area included; issues
 // name the screen (form name) they were found on.

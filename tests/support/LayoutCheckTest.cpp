@@ -21,7 +21,7 @@ namespace {
 QStringList issuesOf(QWidget *window, const QString &kind) {
     QCoreApplication::processEvents();
     QStringList out;
-    for (const test::LayoutIssue &issue : test::CheckLayout(window, test::LayoutRules::All))
+    for (const test::LayoutIssue &issue : test::CheckLayout(window, test::LayoutRules::Labels))
         if (issue.kind == kind)
             out << issue.describe();
     return out;

@@ -195,7 +195,7 @@ void SI_05::buildInputs() {
                                "年", "月"};
     const char *priceHeads[] = {"", "", "", "取引価格", "事情補正", "時点修正", "建付減価", "建付印", "標準補正",
                                 "推定価格", "地域格差", "地域印", "補正後価格", "目標格差", "重視・関連", "比較",
-                                "参考等", "比較(4)", "比準価格比"};
+                                "参考等", "比較(4)", "比率"};
     for (int c = 0; c < int(std::size(caseHeads)); ++c)
         if (*caseHeads[c])
             grid->addWidget(new QLabel(QString::fromUtf8(caseHeads[c]), panel), 0, c);

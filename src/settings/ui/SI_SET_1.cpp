@@ -725,15 +725,17 @@ void SI_SET_1::FitToRoom(const QRect &room) {
     int tallest = 0;
     for (int k : m_shownSections)
         tallest = std::max(tallest, PanSettei[k]->sizeHint().height());
-    // What the window takes besides the view: its bars and buttons, and a title bar once it is shown.
-    constexpr int kTitleBar = 40;
-    const int frame = isVisible() ? frameGeometry().height() - height() : kTitleBar;
+    // What the window takes besides the view: its bars and buttons, and its frame (a title bar above, a border
+    // below; as a window manager draws them before the window is shown).
+    const int above = isVisible() ? geometry().top() - frameGeometry().top() : 30;
+    const int frame = isVisible() ? frameGeometry().height() - height() : above + 10;
     const int height = std::min(tallest + this->height() - Scr->viewport()->height(), room.height() - frame);
     if (height <= this->height())
         return;
     resize(width(), height);
-    if (y() + height + frame > room.bottom() + 1)
-        move(x(), std::max(room.top(), room.bottom() + 1 - height - frame));
+    // The window's frame on the screen: its title bar too.
+    const int top = std::clamp(y() - above, room.top(), room.bottom() + 1 - height - frame);
+    move(x(), top + (isVisible() ? 0 : above));
 }
 
 void SI_SET_1::Jump(int i) {
