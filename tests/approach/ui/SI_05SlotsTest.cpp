@@ -128,7 +128,7 @@ TEST_F(SI_05SlotsTest, AClearedSlotDropsItsWarningAndTheRatioStandsUnderItsHeadi
     EXPECT_EQ(ratio->text().toStdString(), "0.95");
     const QLabel *heading = nullptr;
     for (const QLabel *l : f->findChildren<QLabel *>())
-        if (l->text() == QStringLiteral("比率"))
+        if (l->text() == QStringLiteral("比\n率"))
             heading = l;
     ASSERT_NE(heading, nullptr);
     const QRect h(heading->mapTo(f, QPoint(0, 0)), heading->size());
