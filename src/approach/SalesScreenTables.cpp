@@ -303,6 +303,8 @@ void ClearSalesSlotControls(ApproachScreen &screen, int slot) {
     screen.setChecked(QStringLiteral("Check1"), c.buildingMark, false);
     screen.setChecked(QStringLiteral("Check1"), c.areaMark, false);
     screen.controls.setText(QStringLiteral("LabelChiban"), c.chiban, QString());
+    // No case, no price year to warn of.
+    screen.controls.setVisible({QStringLiteral("MsgWareki"), slot}, false);
 }
 
 void ClearAllSalesCases(ApproachScreen &screen) {

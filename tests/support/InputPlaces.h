@@ -1,6 +1,7 @@
 #pragma once
 // Whether the inputs of a shown form stay put while something on it changes (messages coming and going).
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
@@ -57,6 +58,28 @@ inline std::string OffTheRowOf(QWidget *form, const std::vector<QWidget *> &row)
             off << w->objectName();
     }
     return off.join(u' ').toStdString();
+}
+
+// The text of the visible label nearest to `input` on its row, just right of it (`right`, its unit) or just left
+// of it (its caption or separator); "" when there is none within a few pixels (16 right, 60 left).
+inline QString LabelBeside(const QWidget *input, bool right) {
+    const QWidget *form = input->window();
+    const QRect box(input->mapTo(form, QPoint(0, 0)), input->size());
+    QString best;
+    int bestGap = right ? 17 : 61;
+    for (const QLabel *l : form->findChildren<QLabel *>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty())
+            continue;
+        const QRect r(l->mapTo(form, QPoint(0, 0)), l->size());
+        if (r.center().y() < box.top() || r.center().y() > box.bottom())
+            continue;
+        const int gap = right ? r.left() - box.right() : box.left() - r.right();
+        if (gap >= -2 && gap < bestGap) {
+            bestGap = gap;
+            best = l->text();
+        }
+    }
+    return best;
 }
 
 } // namespace doza::test

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QRubberBand>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QSplitterHandle>
 #include <QStyleOptionButton>
@@ -49,6 +50,8 @@ namespace {
 // Fonts carry a little leading below the glyphs: a caption whose line box is this much taller than its room
 // still shows whole.
 constexpr int kLineSlack = 2;
+// How far right of its box a unit (「年」, 「円/㎡」) may stand and still read as the box's.
+constexpr int kUnitGap = 16;
 
 // The caption a user reads: mnemonic marks removed.
 QString shownText(const QString &raw) {
@@ -168,7 +171,8 @@ bool shown(const QWidget *w) {
 class Checker {
 public:
     Checker(QWidget *root, LayoutRules rules)
-        : m_root(root), m_screen(formName(root)), m_all(rules == LayoutRules::All) {}
+        : m_root(root), m_screen(formName(root)), m_all(rules != LayoutRules::Placement),
+          m_labels(rules == LayoutRules::Labels) {}
 
     void run() {
         if (m_root->isWindow() &&
@@ -205,6 +209,8 @@ private:
             m_placed[formOf(w)].push_back({m_screen, w});
         if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
             checkHeaders(view);
+            if (auto *table = qobject_cast<QTableView *>(view))
+                checkRowsShown(table);
             if (auto *spread = qobject_cast<SpreadWidget *>(view); spread && m_all) {
                 checkLetters(spread);
                 checkCells(spread);
@@ -297,6 +303,28 @@ private:
             (isBackground(b) && b->geometry().contains(a->geometry())) || isDropList(a) || isDropList(b))
             return;
         add(a, "overlap", QStringLiteral("covers %1 at %2").arg(WidgetPath(formOf(b), b), rectText(common)));
+    }
+
+    // A grid without a vertical scroll bar shows every row whole: a row past its window is reached only by
+    // scrolling with the wheel or the keys, which nothing on the screen offers.
+    void checkRowsShown(const QTableView *view) {
+        if (view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || !view->model())
+            return;
+        const int room = view->viewport()->height();
+        for (int r = 0; r < view->model()->rowCount(); ++r) {
+            if (view->isRowHidden(r) || view->rowHeight(r) == 0)
+                continue;
+            const int bottom = view->rowViewportPosition(r) + view->verticalScrollBar()->value() + view->rowHeight(r);
+            if (bottom > room) {
+                add(view, "cut",
+                    QStringLiteral("row %1 of %2 ends at %3, below the grid's window (%4) that has no scroll bar")
+                        .arg(r + 1)
+                        .arg(view->model()->rowCount())
+                        .arg(bottom)
+                        .arg(room));
+                return;
+            }
+        }
     }
 
     // Width and height a caption of these lines needs in the font.
@@ -547,12 +575,15 @@ private:
             static const QRegularExpression unitOnly(QStringLiteral("^[\\s/／~～%％円㎡㎥年月日()（）－-]*$"));
             auto isUnit = [&](const QWidget *label) { return unitOnly.match(caption(label).trimmed()).hasMatch(); };
             for (const auto &[w, box] : at) {
-                if (!isInput(w) || !w->toolTip().isEmpty() || inItemView(w))
+                if (!isInput(w) || inItemView(w))
                     continue;
                 bool found = false;
-                // The nearest control to the left on the row, and the nearest above over the box's width.
+                // The nearest control to the left on the row, the nearest right of it, and the nearest above
+                // over the box's width.
                 const QWidget *left = nullptr;
                 QRect leftAt;
+                const QWidget *right = nullptr;
+                QRect rightAt;
                 const QWidget *above = nullptr;
                 QRect aboveAt;
                 for (const auto &[o, r] : at) {
@@ -561,24 +592,34 @@ private:
                     if (sameRow(r, box) && r.right() <= box.left() + 2 && box.left() - r.right() <= 60 &&
                         (!left || r.right() > leftAt.right()))
                         left = o, leftAt = r;
+                    if (sameRow(r, box) && r.left() >= box.right() - 2 && r.left() - box.right() <= kUnitGap &&
+                        (!right || r.left() < rightAt.left()))
+                        right = o, rightAt = r;
                     const int overlap = std::min(r.right(), box.right()) - std::max(r.left(), box.left());
                     if (r.bottom() <= box.top() + 2 && box.top() - r.bottom() <= 30 && overlap > 0 &&
                         (overlap >= box.width() / 3 || r.left() >= box.left() - 4) &&
                         (!above || r.bottom() > aboveAt.bottom()))
                         above = o, aboveAt = r;
                 }
-                if (left && !isInput(left) && !isUnit(left) && qobject_cast<const QLabel *>(left))
+                const auto isLabel = [](const QWidget *o) { return o && qobject_cast<const QLabel *>(o); };
+                // A box named by its tooltip alone still shows a label beside it: its unit or separator
+                // (「年」 after a year, 「－」 between a key's parts) or its caption; a bare box among others is
+                // read by nobody who does not point at it.
+                if (!w->toolTip().isEmpty()) {
+                    if (!m_labels)
+                        continue;
+                    const bool shownWithLabel = isLabel(left) || isLabel(right) || (isLabel(above) && !isUnit(above));
+                    if (!shownWithLabel && !inTitledGroupAlone(w, form, at))
+                        add(w, "label",
+                            QStringLiteral("no label beside it: only its tooltip 「%1」 names it").arg(w->toolTip()));
+                    continue;
+                }
+                if (isLabel(left) && !isUnit(left))
                     found = true;
                 if (above && !isInput(above) && !isUnit(above) && qobject_cast<const QLabel *>(above))
                     found = true;
-                for (const QWidget *p = w->parentWidget(); !found && p && p != form; p = p->parentWidget())
-                    if (auto *g = qobject_cast<const QGroupBox *>(p); g && !g->title().trimmed().isEmpty()) {
-                        int inputs = 0;
-                        for (const auto &[o, r] : at)
-                            inputs += isInput(o) && g->isAncestorOf(o);
-                        found = inputs == 1;
-                        break;
-                    }
+                if (!found)
+                    found = inTitledGroupAlone(w, form, at);
                 // The one input of a window (a preview) is named by the window's title.
                 if (!found && form->isWindow() && !form->windowTitle().trimmed().isEmpty())
                     found = std::count_if(at.begin(), at.end(), [](const auto &o) { return isInput(o.first); }) == 1;
@@ -587,6 +628,19 @@ private:
             }
         }
         m_placed.clear();
+    }
+
+    // The one input of a group box with a title: the title names it.
+    static bool inTitledGroupAlone(const QWidget *w, const QWidget *form,
+                                   const std::vector<std::pair<const QWidget *, QRect>> &at) {
+        for (const QWidget *p = w->parentWidget(); p && p != form; p = p->parentWidget())
+            if (auto *g = qobject_cast<const QGroupBox *>(p); g && !g->title().trimmed().isEmpty()) {
+                int inputs = 0;
+                for (const auto &[o, r] : at)
+                    inputs += isInput(o) && g->isAncestorOf(o);
+                return inputs == 1;
+            }
+        return false;
     }
 
     static bool inItemView(const QWidget *w) {
@@ -609,6 +663,7 @@ private:
     QWidget *m_root;
     QString m_screen;
     bool m_all;
+    bool m_labels;
     // Inputs and captions by form, with the screen they were found on.
     std::map<const QWidget *, std::vector<std::pair<QString, const QWidget *>>> m_placed;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Finds what a user would see as a layout fault on a shown form:
 //   cut     a widget reaches outside its parent (a screen outside the main window's MDI area, a dialog larger
-//           than the 1280×1024 screen); the contents of scroll areas may, that is what they scroll, but with
+//           than the 1280×1024 screen, a grid's row below its window when the grid has no vertical scroll
+//           bar); the contents of scroll areas may, that is what they scroll, but with
 //           LayoutRules::All only down: a control past the right edge of a scrolled panel's window is cut for a
 //           user reading the screen
 //   overlap a widget covers part of a visible sibling; lying wholly on a plain background sibling (a frame,
@@ -18,7 +19,10 @@
 //   caption an input has no tooltip and no caption: no label just left of it on its row, none just above
 //           it, no group box or window titled for it alone; a label naming only a unit or a separator
 //           (「円/㎡」, 「/」) is no caption
-// A window must lie on the screen as a whole. The last four rules apply with LayoutRules::All only.
+//   label   an input named by its tooltip alone shows no label beside it: neither a caption, a unit just right
+//           of it nor a separator just left of it (a bare box among others, such as the year after an era)
+// A window must lie on the screen as a whole. The last four rules apply with LayoutRules::All or Labels only, the
+// "label" rule with LayoutRules::Labels only.
 // The widgets of Qt's compound controls (combo boxes, spin boxes, scroll bars, tool bars, item views) are not
 // walked: their parts are Qt's to place.
 #include <QSize>
@@ -37,7 +41,7 @@ namespace doza::test {
 struct LayoutIssue {
     QString screen; // the form's name
     QString widget; // path from the form: object names, else class with caption or sibling number
-    QString kind;   // "cut", "overlap", "text", "header", "value", "letters", "caption"
+    QString kind;   // "cut", "overlap", "text", "header", "value", "letters", "caption", "label"
     QString detail;
     QString describe() const;
 };
@@ -46,8 +50,9 @@ struct LayoutIssue {
 inline constexpr QSize kLayoutScreen{1280, 1024};
 
 // Which rules a check applies: the placement of controls and captions ("cut", "overlap", "text", "header"),
-// or those and what a new user reads off the screen (a window on the screen, "value", "letters", "caption").
-enum class LayoutRules { Placement, All };
+// or those and what a new user reads off the screen (a window on the screen, "value", "letters", "caption"), or
+// all of them and "label" besides (not every screen is held to it yet).
+enum class LayoutRules { Placement, All, Labels };
 
 // Checks a shown window and every visible widget inside it, the screens in its MDI area included; issues
 // name the screen (form name) they were found on.

@@ -21,7 +21,7 @@ namespace {
 QStringList issuesOf(QWidget *window, const QString &kind) {
     QCoreApplication::processEvents();
     QStringList out;
-    for (const test::LayoutIssue &issue : test::CheckLayout(window, test::LayoutRules::All))
+    for (const test::LayoutIssue &issue : test::CheckLayout(window, test::LayoutRules::Labels))
         if (issue.kind == kind)
             out << issue.describe();
     return out;
@@ -168,6 +168,59 @@ TEST(LayoutCheck, AnInputNeedsACaptionBesideOrAboveItOrATooltip) {
             (new QLabel(QString::fromUtf8(c.label), &form))->setGeometry(c.labelAt);
         form.show();
         EXPECT_EQ(issuesOf(&form, QStringLiteral("caption")).isEmpty(), c.captioned) << c.label << " " << c.tip;
+    }
+}
+
+// A box named by its tooltip alone still shows a label beside it: the year after its era with 「年」 right of it
+// passes, a bare one beside the era, or one beside an empty caption cell, does not.
+TEST(LayoutCheck, ABoxNamedOnlyByItsTooltipShowsALabelBesideIt) {
+    struct Case {
+        const char *label; // beside the year box, none when empty
+        QRect labelAt;
+        bool labelled;
+    };
+    const QRect era(20, 50, 70, 24);
+    const QRect year(92, 50, 50, 24);
+    const Case cases[] = {
+        {"年", {144, 50, 16, 24}, true},   // its unit just right of it
+        {"－", {76, 50, 14, 24}, true},    // a separator just left of it (the era moved aside)
+        {"", {144, 50, 16, 24}, false},    // an empty caption cell
+        {"", {}, false},                   // nothing but the era beside it
+        {"年", {220, 50, 16, 24}, false},  // a unit too far off to read as its own
+        {"年", {144, 120, 16, 24}, false}, // on another row
+    };
+    for (const Case &c : cases) {
+        QWidget form;
+        form.resize(400, 200);
+        auto *eraBox = new QLineEdit(&form);
+        eraBox->setGeometry(QString::fromUtf8(c.label) == u"－" ? QRect(0, 50, 60, 24) : era);
+        (new QLabel(QStringLiteral("価格年"), &form))->setGeometry(QRect(0, 20, 60, 24));
+        auto *yearBox = new QLineEdit(&form);
+        yearBox->setGeometry(year);
+        yearBox->setToolTip(QStringLiteral("価格年 年"));
+        (new QLabel(QString::fromUtf8(c.label), &form))->setGeometry(c.labelAt);
+        form.show();
+        const QStringList found = issuesOf(&form, QStringLiteral("label"));
+        EXPECT_EQ(found.isEmpty(), c.labelled) << c.label << " " << found.join('\n').toStdString();
+    }
+}
+
+// A grid without a vertical scroll bar shows all its rows: one row more than its window holds is cut.
+TEST(LayoutCheck, AGridWithoutAScrollBarCutsTheRowsBelowItsWindow) {
+    for (const int rows : {3, 4}) {
+        SpreadWidget grid;
+        grid.grid()->SetMaxCols(2);
+        grid.grid()->SetMaxRows(rows);
+        grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid.show();
+        QCoreApplication::processEvents();
+        int height = grid.horizontalHeader()->height() + 2 * grid.frameWidth();
+        for (int r = 0; r < 3; ++r)
+            height += grid.rowHeight(r);
+        grid.resize(300, height);
+        const QStringList cut = issuesOf(&grid, QStringLiteral("cut"));
+        EXPECT_EQ(cut.size(), rows == 3 ? 0 : 1) << rows << " " << cut.join('\n').toStdString();
     }
 }
 

@@ -89,7 +89,11 @@ void ApproachFrame::writeWidget(const CardAddress &a) {
     } else if (auto *l = qobject_cast<QLabel *>(w)) {
         const QVariant v = c.value(a);
         const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int;
-        if (m_look.groupedLabels && number)
+        // A label may name its own pattern (a ratio to two decimals); else the screen's look decides.
+        const QString own = l->property("numberFormat").toString();
+        if (number && !own.isEmpty())
+            l->setText(v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), own));
+        else if (m_look.groupedLabels && number)
             l->setText(v.toDouble() == 0 ? QString() : VbFormat(v.toDouble(), QStringLiteral("#,##0")));
         else
             l->setText(v.toString());

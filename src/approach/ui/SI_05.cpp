@@ -191,11 +191,13 @@ void SI_05::buildInputs() {
     // Each slot takes two lines, so that the slots fit the width of the screen: its case (key, location, area,
     // date) above and its prices and corrections below, each line under its own heading row.
     auto *grid = new QGridLayout;
+    // Twenty columns side by side: a little less room between them keeps the slots within the screen's width.
+    grid->setHorizontalSpacing(4);
     const char *caseHeads[] = {"", "", "", "管理", "番号", "所在№", "所在", "", "", "地番", "地積", "和暦№", "和暦",
                                "年", "月"};
     const char *priceHeads[] = {"", "", "", "取引価格", "事情補正", "時点修正", "建付減価", "建付印", "標準補正",
                                 "推定価格", "地域格差", "地域印", "補正後価格", "目標格差", "重視・関連", "比較",
-                                "参考等", "比較(4)"};
+                                "参考等", "比較(4)", "比\n率"};
     for (int c = 0; c < int(std::size(caseHeads)); ++c)
         if (*caseHeads[c])
             grid->addWidget(new QLabel(QString::fromUtf8(caseHeads[c]), panel), 0, c);
@@ -274,7 +276,10 @@ void SI_05::buildInputs() {
             connect(Chk[size_t(index)], &QCheckBox::clicked, this, [this, index] { ChkClick(index); });
             grid->addWidget(Chk[size_t(index)], line, col++);
         }
-        grid->addWidget(display(panel, QStringLiteral("ImNumber3"), s), line, col++);
+        // The slot's corrected price as a ratio of the comparison price, under its heading.
+        QLabel *ratio = display(panel, QStringLiteral("ImNumber3"), s);
+        ratio->setProperty("numberFormat", QStringLiteral("0.00"));
+        grid->addWidget(ratio, line, col++);
     }
     grid->setColumnStretch(int(std::size(priceHeads)) + 1, 1);
     outer->addLayout(grid);

@@ -133,6 +133,9 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                 break;
             }
             w->setObjectName(name);
+            const QString unitText = QString::fromUtf8(run.units ? run.units : "")
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                         .value(i - run.first);
             if (run.type == CardInputType::Text || run.type == CardInputType::Number) {
                 const QString own = QString::fromUtf8(run.caption ? run.caption : "");
                 const bool unit = unitOnly(own);
@@ -143,6 +146,8 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                     QString tip = owner;
                     if (unit && i == run.first)
                         tip += QLatin1Char(' ') + own;
+                    else if (!unitText.isEmpty())
+                        tip += QLatin1Char(' ') + QString(unitText).remove(QChar(0xFF5E));
                     else if (own.isEmpty() && run.last - run.first == 2)
                         tip += QLatin1Char(' ') + QString::fromUtf8(kDateParts[i - run.first]);
                     w->setToolTip(tip);
@@ -161,18 +166,62 @@ void CardFormBinder::addInputs(std::span<const CardInputRun> runs,
                 label->setBuddy(w);
                 m_captions[{array, i}] = label;
             }
-            made.push_back({layout, label, w, kept});
+            QWidget *cell = w;
+            if (!unitText.isEmpty()) {
+                // The box and its unit share one cell, the unit just right of it.
+                cell = new QWidget(parent);
+                auto *row = new QHBoxLayout(cell);
+                row->setContentsMargins(0, 0, 0, 0);
+                row->setSpacing(2);
+                w->setParent(cell);
+                row->addWidget(w, 1);
+                auto *unit = new QLabel(unitText, cell);
+                unit->setObjectName(name + QStringLiteral("_unit"));
+                row->addWidget(unit);
+                cell->setProperty("withUnit", true);
+            }
+            made.push_back({layout, label, cell, kept});
         }
     }
     std::map<QGridLayout *, int> placed;
     for (size_t first = 0; first < made.size();) {
         size_t end = first + 1;
-        while (end < made.size() && made[end].kept)
+        bool units = made[first].widget != nullptr && made[first].widget->property("withUnit").toBool();
+        while (end < made.size() && made[end].kept) {
+            units = units || made[end].widget->property("withUnit").toBool();
             ++end;
+        }
         std::vector<std::pair<QLabel *, QWidget *>> cells;
         for (size_t k = first; k < end; ++k)
             cells.emplace_back(made[k].caption, made[k].widget);
-        PlaceCaptionedGroup(made[first].layout, placed[made[first].layout], perRow, cells);
+        QGridLayout *layout = made[first].layout;
+        int &n = placed[layout];
+        const int count = int(cells.size());
+        if (units && count > 1 && count <= perRow) {
+            // Boxes with units read as one line (「[年]年[月]月[日]日」): side by side after the group's caption,
+            // in the room of the cells they would take, without the caption cells between them.
+            if (n % perRow != 0 && n % perRow + count > perRow)
+                n += perRow - n % perRow;
+            QWidget *parent = layout->parentWidget();
+            auto *line = new QWidget(parent);
+            auto *row = new QHBoxLayout(line);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (size_t k = 0; k < cells.size(); ++k) {
+                const auto &[caption, box] = cells[k];
+                if (caption && k > 0) {
+                    caption->setParent(line);
+                    row->addWidget(caption);
+                }
+                box->setParent(line);
+                row->addWidget(box, 1);
+            }
+            if (QLabel *caption = cells.front().first)
+                layout->addWidget(caption, n / perRow, 2 * (n % perRow));
+            layout->addWidget(line, n / perRow, 2 * (n % perRow) + 1, 1, 2 * count - 1);
+            n += count;
+        } else {
+            PlaceCaptionedGroup(layout, n, perRow, cells);
+        }
         first = end;
     }
 }
@@ -389,6 +438,11 @@ void CardFormBinder::applyLooks(const std::vector<CardAddress> &computed) {
         w->setVisible(m_card.visible(a));
         if (QLabel *c = caption(a))
             c->setVisible(m_card.visible(a));
+        // A unit goes with its box.
+        if (QWidget *cell = w->parentWidget())
+            if (auto *unit =
+                    cell->findChild<QLabel *>(w->objectName() + QStringLiteral("_unit"), Qt::FindDirectChildrenOnly))
+                unit->setVisible(m_card.visible(a));
     }
 }
 

@@ -37,7 +37,8 @@ enum class CardInputType {
 };
 
 // One run of inputs of one array: indexes first..last, laid out in `section` with `caption` (the caption of
-// the first; the others get none unless listed separately).
+// the first; the others get none unless listed separately) and `units`, the words shown right of the boxes,
+// one per box in order and split at spaces (「年 月 日」 after a date's year, month and day).
 struct CardInputRun {
     const char *array;
     int first;
@@ -47,6 +48,7 @@ struct CardInputRun {
     const char *caption = "";
     const char *format = ""; // Number: display pattern; Text: input format ("" = any)
     int byteLimit = 0;
+    const char *units = "";
 };
 
 // Places one group of captioned boxes (caption null = none) from cell `n` of a grid of `perRow` caption and box

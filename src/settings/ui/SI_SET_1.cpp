@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -486,6 +487,8 @@ int SI_SET_1::Disp(int eHyokaSettei, int nMode) {
     }
     Prepare(eHyokaSettei);
     RestoreFormPosition(this);
+    if (const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen())
+        FitToRoom(on->availableGeometry());
     m_shown = true;
     return ExecAndRead(this, [this] { return m_result; });
 }
@@ -714,6 +717,25 @@ void SI_SET_1::onGridChanged(int n, int col, int row) {
     case GridCellKind::Label:
         break;
     }
+}
+
+void SI_SET_1::FitToRoom(const QRect &room) {
+    if (layout())
+        layout()->activate(); // the view's height as the window now lays it out
+    int tallest = 0;
+    for (int k : m_shownSections)
+        tallest = std::max(tallest, PanSettei[k]->sizeHint().height());
+    // What the window takes besides the view: its bars and buttons, and its frame (a title bar above, a border
+    // below; as a window manager draws them before the window is shown).
+    const int above = isVisible() ? geometry().top() - frameGeometry().top() : 30;
+    const int frame = isVisible() ? frameGeometry().height() - height() : above + 10;
+    const int height = std::min(tallest + this->height() - Scr->viewport()->height(), room.height() - frame);
+    if (height <= this->height())
+        return;
+    resize(width(), height);
+    // The window's frame on the screen: its title bar too.
+    const int top = std::clamp(y() - above, room.top(), room.bottom() + 1 - height - frame);
+    move(x(), top + (isVisible() ? 0 : above));
 }
 
 void SI_SET_1::Jump(int i) {

@@ -57,6 +57,9 @@ public:
     void ToolClick(const QString &id);
     // The jump button i: marks it and scrolls section i to the top of the view.
     void Jump(int i);
+    // Grows the window, inside `room` (frame included), until its view shows the tallest of its sections whole,
+    // so that a jump shows a section from its title to its last row; a window already as tall keeps its size.
+    void FitToRoom(const QRect &room);
 
     // The controls' values; after changing them directly, call Refresh.
     SettingsForm &Form() { return m_form; }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QMdiArea>
 #include <QTimer>
@@ -42,6 +43,7 @@
 #include "storage/StartupCheck.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/BuiltKihon.h"
+#include "support/InputPlaces.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "grid/GridModel.h"
@@ -82,6 +84,60 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "caption"},
     {"SI_ALL", "", "caption"},
     {"frmFileOpen", "", "caption"},
+    // Boxes named only by their tooltips, beside no label (the "label" rule, newer than these screens).
+    {"CSVout11", "", "label"},
+    {"FrmCsvExp", "", "label"},
+    {"FrmCsvImp", "", "label"},
+    {"FrmCsvImp_S", "", "label"},
+    {"KAN_Kousokouka", "", "label"},
+    {"KAN_MAP", "", "label"},
+    {"KAN_WizPub01", "", "label"},
+    {"KAN_WizPub03", "", "label"},
+    {"KAN_WizPub2027", "", "label"},
+    {"SI_02", "", "label"},
+    {"SI_FD_2027", "", "label"},
+    {"SI_FD_H27", "", "label"},
+    {"SI_HJN_1", "", "label"},
+    {"SI_HJN_3", "", "label"},
+    {"SI_KJN", "", "label"},
+    {"SI_OPT_002", "", "label"},
+    {"SI_OPT_003", "", "label"},
+    {"SI_OPT_005", "", "label"},
+    {"SI_OPT_006", "", "label"},
+    {"SI_OPT_008", "", "label"},
+    {"SI_OPT_13_INPUT", "", "label"},
+    {"SI_OPT_13_Key", "", "label"},
+    {"SI_OPT_13_OUTPUT", "", "label"},
+    {"SI_OPT_14", "", "label"},
+    {"SI_ReName", "", "label"},
+    {"SI_S01", "", "label"},
+    {"SI_UT_001", "", "label"},
+    {"SI_UT_002", "", "label"},
+    {"SI_WizHijun", "", "label"},
+    {"SI_WizHijunAll", "", "label"},
+    {"SI_WizVovovExport", "", "label"},
+    {"SI_YOU_1", "", "label"},
+    {"SI_YOU_2", "", "label"},
+    {"SI_YOU_3", "", "label"},
+    {"SI_YOU_4", "", "label"},
+    {"frmPicEntry", "", "label"},
+    {"SI_S05", "/ImN_S05_2_12", "label"},
+    {"SI_S05", "/ImN_S05_2_14", "label"},
+    {"SI_S05", "/ImN_S05_2_15", "label"},
+    {"SI_S05", "/ImN_S05_2_16", "label"},
+    {"SI_S05", "/ImN_S05_2_19", "label"},
+    {"SI_S05", "/ImN_S05_2_20", "label"},
+    {"SI_Z01", "/ImN_Z01_1_17", "label"},
+    {"SI_Z01", "/ImN_Z01_1_21", "label"},
+    {"SI_Z01", "/ImN_Z01_2_4", "label"},
+    {"SI_Z01", "/ImN_Z01_3_4", "label"},
+    {"SI_Z01", "/ImN_Z01_3_6", "label"},
+    {"SI_Z01", "/ImT_Z01_3_16", "label"},
+    {"SI_Z01", "/ImT_Z01_3_18", "label"},
+    {"SI_Z01", "/ImT_Z01_3_20", "label"},
+    {"SI_Z01", "/ImT_Z01_3_21", "label"},
+    {"SI_Z01", "/ImN_Z01_3_12", "label"},
+    {"SI_Z01", "/ImN_Z01_3_16", "label"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {
@@ -223,7 +279,7 @@ protected:
                 continue;
             if (m_inputCheck)
                 m_inputCheck(top, step);
-            for (const test::LayoutIssue &issue : test::CheckLayout(top, test::LayoutRules::All)) {
+            for (const test::LayoutIssue &issue : test::CheckLayout(top, test::LayoutRules::Labels)) {
                 const QString text = issue.describe();
                 if (m_seen.insert(text).second) {
                     if (isKnown(issue))
@@ -598,6 +654,62 @@ TEST_F(ScreenLayout, TransactionCardShowsTheSecondRemarksLinesInOrder) {
             EXPECT_TRUE(at[i - 1].y() < at[i].y() || (at[i - 1].y() == at[i].y() && at[i - 1].x() < at[i].x()))
                 << "line " << i << " stands after line " << i + 1;
     });
+}
+
+// The case cards show each box with the label its item reads by, as the user opens them from the menu on both
+// screen sizes: a date's year, month and day each with its unit right of it, a key's number after 「－」, a
+// floor after its kind with 「階～」 and 「階」; and 抽出 stands in the key's row of the transaction card.
+TEST_F(ScreenLayout, CaseCardsShowEachBoxWithItsLabel) {
+    struct Beside {
+        const char *input;
+        bool right; // its unit right of it, else its caption or separator left of it
+        const char *label;
+    };
+    const std::pair<const char *, std::vector<Beside>> cards[] = {
+        {"SI_S05",
+         {{"ImN_S05_1_0", false, "－"},   {"ImN_S05_1_1", true, "年"},    {"ImN_S05_1_5", true, "年"},
+          {"ImN_S05_1_6", true, "月"},    {"ImN_S05_1_7", true, "日"},    {"ImN_S05_1_8", true, "階～"},
+          {"ImT_S05_1_14", false, "階～"}, {"ImN_S05_1_9", true, "階"},    {"ImN_S05_1_11", true, "年"},
+          {"ImN_S05_1_12", true, "月"},   {"ImN_S05_1_13", true, "日"},   {"ImN_S05_1_18", true, "円/㎡"}}},
+        {"SI_Z01",
+         {{"ImN_Z01_1_1", true, "年"},    {"ImN_Z01_1_5", true, "年"},    {"ImN_Z01_1_6", true, "月"},
+          {"ImN_Z01_1_7", true, "日"},    {"ImN_Z01_1_26", true, "日～"}, {"ImN_Z01_1_29", true, "日"},
+          {"ImN_Z01_1_34", true, "年"},   {"ImN_Z01_1_42", true, "日～"}, {"ImN_Z01_1_45", true, "日"}}},
+    };
+    for (const QSize screen : {test::kLayoutScreen, QSize(1024, 768)}) {
+        const std::string size = " at " + std::to_string(screen.width());
+        for (const auto &[name, boxes] : cards) {
+            visit(U(name), [&, name = name, &boxes = boxes] {
+                openScreen(U(name));
+                QWidget *form = FindLoadedForm(U(name));
+                ASSERT_NE(form, nullptr) << name;
+                QCoreApplication::processEvents();
+                for (const Beside &b : boxes) {
+                    auto *input = form->findChild<QLineEdit *>(U(b.input));
+                    ASSERT_NE(input, nullptr) << b.input;
+                    EXPECT_EQ(test::LabelBeside(input, b.right).toStdString(), b.label) << b.input << size;
+                }
+                // No label names a whole date before its boxes.
+                for (const QLabel *l : form->findChildren<QLabel *>())
+                    EXPECT_FALSE(l->isVisible() && l->text().startsWith(U("年 月 日"))) << name << size;
+                for (const test::LayoutIssue &issue : test::CheckLayout(m_main, test::LayoutRules::Labels))
+                    for (const Beside &b : boxes)
+                        if (issue.screen == U(name) && issue.kind == u"label" && issue.widget.endsWith(U(b.input)))
+                            ADD_FAILURE() << size << ": " << issue.describe().toStdString();
+            }, screen);
+        }
+        visit(U("SI_T01"), [&] {
+            openScreen(U("SI_T01"));
+            QWidget *form = FindLoadedForm(U("SI_T01"));
+            ASSERT_NE(form, nullptr);
+            QCoreApplication::processEvents();
+            auto *key = form->findChild<QLineEdit *>(U("ImN_T01_1_0"));
+            auto *extract = form->findChild<QPushButton *>(U("CSCmd_T01_1_0"));
+            ASSERT_TRUE(key && extract);
+            EXPECT_EQ(test::OffTheRowOf(form, {key, extract}), "") << size;
+            EXPECT_GT(extract->mapTo(form, QPoint(0, 0)).x(), key->mapTo(form, QPoint(0, 0)).x()) << size;
+        }, screen);
+    }
 }
 
 // The point card's time-correction rows stand under their column headings, and 対前年変動率 shows its decimal.

@@ -82,6 +82,8 @@ TEST_F(SI_05SlotsTest, ClearingASlotEmptiesExactlyItsOwnBoxes) {
             s.setChecked(QStringLiteral("Check1"), i, true);
         for (int i = 0; i <= 4; ++i)
             s.controls.setText(QStringLiteral("LabelChiban"), i, QStringLiteral("1-2"));
+        for (int i = 1; i <= 5; ++i)
+            s.controls.setVisible({QStringLiteral("MsgWareki"), i}, true);
         ClearSalesSlotControls(s, n);
         for (int i = 1; i <= 16; ++i)
             EXPECT_EQ(s.text(i).isEmpty(), expect.texts.count(i) == 1) << "slot " << n << " ImText1 " << i;
@@ -96,7 +98,53 @@ TEST_F(SI_05SlotsTest, ClearingASlotEmptiesExactlyItsOwnBoxes) {
         for (int i = 0; i <= 4; ++i)
             EXPECT_EQ(s.controls.text(QStringLiteral("LabelChiban"), i).isEmpty(), i == expect.chiban)
                 << "slot " << n << " LabelChiban " << i;
+        // The price-year warning goes with the case.
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(s.controls.visible({QStringLiteral("MsgWareki"), i}), i != n) << "slot " << n << " MsgWareki " << i;
     }
+}
+
+// Slot a's price-year warning goes when its clear button empties it; its ratio to the comparison price shows
+// to two decimals under a heading of its own.
+TEST_F(SI_05SlotsTest, AClearedSlotDropsItsWarningAndTheRatioStandsUnderItsHeading) {
+    SI_05 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    ApproachScreen &s = f->screen();
+    s.controls.setText(QStringLiteral("MsgWareki"), 1, QStringLiteral("注：※価格年が入力されていません！"));
+    s.controls.setVisible({QStringLiteral("MsgWareki"), 1}, true);
+    // A price typed into slot a shows its ratio once the screen recomputes.
+    QLineEdit *price = f->ImNumber1[size_t(SalesSlot(1).price)];
+    price->setFocus();
+    test::TypeInto(price, QStringLiteral("100000"));
+    test::PressEnter(price);
+    QApplication::processEvents();
+    s.controls.setNumber(QStringLiteral("ImNumber3"), 1, 0.95);
+    QApplication::processEvents();
+    auto *ratio = f->findChild<QLabel *>(QStringLiteral("ImNumber3_1"));
+    auto *warning = f->findChild<QLabel *>(QStringLiteral("MsgWareki_1"));
+    ASSERT_TRUE(ratio && warning);
+    ASSERT_TRUE(ratio->isVisible());
+    EXPECT_EQ(ratio->text().toStdString(), "0.95");
+    const QLabel *heading = nullptr;
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        if (l->text() == QStringLiteral("比\n率"))
+            heading = l;
+    ASSERT_NE(heading, nullptr);
+    const QRect h(heading->mapTo(f, QPoint(0, 0)), heading->size());
+    const QRect r(ratio->mapTo(f, QPoint(0, 0)), ratio->size());
+    EXPECT_LT(h.bottom(), r.top());
+    EXPECT_TRUE(h.left() < r.right() && r.left() < h.right()); // over its column
+    EXPECT_TRUE(warning->isVisible());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "Ａの事例をクリアしても良いですか？");
+        f->SSCommand2[SalesSlot(1).clearButton]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(warning->isVisible());
+    f->close();
 }
 
 // A cleared spare slot 2 takes typing again; spare slot 1, which holds a case, stays locked.

@@ -130,6 +130,48 @@ TEST_F(SettingsDialog, SectionsShownByTargetScreen) {
         EXPECT_EQ(SI_SET_1::SectionsFor(target), sections) << target;
 }
 
+// Opened on every section in a 1280×1024 screen, a jump to a section that fits the view shows its grid whole,
+// the ⑤ rounding grid with its 丸め方法 row too; in a 1024×768 screen the window stays on the screen.
+TEST_F(SettingsDialog, AJumpShowsItsSectionsGridWhole) {
+    for (const QRect room : {QRect(0, 0, 1280, 1024), QRect(0, 0, 1024, 768)}) {
+        const std::string where = " at " + std::to_string(room.width());
+        SI_SET_1 dlg;
+        dlg.Prepare(0);
+        dlg.FitToRoom(room);
+        dlg.show();
+        QApplication::processEvents();
+        EXPECT_LE(dlg.height() + 40, room.height()) << where;
+        bool fifthFits = false; // ⑤収益還元法 with its rounding grid
+        for (int k = 0; k < kSettingsSections; ++k) {
+            QWidget *section = dlg.PanSettei[k];
+            if (section->isHidden())
+                continue;
+            for (int n = 1; n <= kSettingsGrids; ++n) {
+                SpreadWidget *grid = dlg.SS1[n];
+                if (!section->isAncestorOf(grid))
+                    continue;
+                dlg.Jump(k);
+                QApplication::processEvents();
+                QWidget *view = dlg.Scr->viewport();
+                const QRect at(grid->mapTo(view, QPoint(0, 0)), grid->size());
+                if (section->height() <= view->height()) {
+                    EXPECT_TRUE(view->rect().contains(at)) << "section " << k << " grid " << n << where;
+                    fifthFits = fifthFits || (k == 5 && n == 5);
+                } else {
+                    // Too tall for the view: the grid is reached by scrolling on.
+                    dlg.Scr->ensureWidgetVisible(grid, 0, 0);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(view->rect().contains(QRect(grid->mapTo(view, QPoint(0, 0)), grid->size())))
+                        << "section " << k << " grid " << n << where;
+                }
+            }
+        }
+        if (room.width() == 1280)
+            EXPECT_TRUE(fifthFits) << where;
+        dlg.close();
+    }
+}
+
 TEST_F(SettingsDialog, NewWorkFileShowsTheStandardPresetAndOkSavesIt) {
     addComparisonTables({"別表A", "2027標準"});
     ASSERT_FALSE(QFile::exists(settingsFile()));

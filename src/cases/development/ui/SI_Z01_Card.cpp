@@ -65,7 +65,7 @@ const std::vector<CardInputRun> &cardSpecs() {
         for (const Z01Input &in : Z01Inputs())
             out.push_back({in.array, in.first, in.last,
                            in.kind == Z01InputKind::Text ? CardInputType::Text : CardInputType::Number, in.section,
-                           in.caption, in.format, in.bytes});
+                           in.caption, in.format, in.bytes, in.units});
         out.push_back({"SSOption_Z01_1", 2, 2, CardInputType::Option, 0, "0.公開"});
         out.push_back({"SSOption_Z01_1", 3, 3, CardInputType::Option, 0, "9.非公開"});
         out.push_back({"SSCheck_Z01_2", 0, 0, CardInputType::Check, 1, "接面道路なし"});

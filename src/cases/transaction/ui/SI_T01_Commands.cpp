@@ -31,6 +31,26 @@ namespace doza {
 
 namespace {
 
+// Moves `button` from its row of buttons under `page` to the cell right of `key` in `grid`; it stays where it
+// was when the key is not a cell of the grid.
+void PlaceBesideKey(QWidget *page, QGridLayout *grid, QWidget *key, QPushButton *button) {
+    const int at = key && grid ? grid->indexOf(key) : -1;
+    if (at < 0)
+        return;
+    int row = 0, col = 0, rows = 0, cols = 0;
+    grid->getItemPosition(at, &row, &col, &rows, &cols);
+    for (int i = 0; QLayout *top = page->layout(); ++i) {
+        QLayoutItem *item = top->itemAt(i);
+        if (!item)
+            return;
+        if (QLayout *inner = item->layout(); inner && inner->indexOf(button) >= 0) {
+            inner->removeWidget(button);
+            grid->addWidget(button, row, col + cols);
+            return;
+        }
+    }
+}
+
 const QString kKeyText = QStringLiteral("ImT_T01_1");
 const QString kKeyNumber = QStringLiteral("ImN_T01_1");
 
@@ -218,6 +238,8 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
     for (int i = 0; i < 3; ++i)
         page1[size_t(i + 1)]->setToolTip(QString::fromUtf8(page1Tips[i]));
     page1[6]->setToolTip(QStringLiteral("所在及び地番の番地分割"));
+    // 抽出 belongs to the key: it stands in the key's row, not at the foot of the page.
+    PlaceBesideKey(pageBodies[0], sectionLayout(0), m_inputs.at({QStringLiteral("ImN_T01_1"), 0}), page1[0]);
     page1[0]->setEnabled(ScreenAvailable(QStringLiteral("KAN_JireiIchiran")));
     connect(page1[0], &QPushButton::clicked, this, [this] {
         ZpfListBoxHide();
