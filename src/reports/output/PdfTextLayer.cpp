@@ -139,12 +139,12 @@ void RepairLine(QByteArray &line, int skip, const QString &face, const QSet<char
         RepairToken(line, at[i], face, drawn);
 }
 
-// The glyph codes a map names, each with the first UTF-16 unit of its character.
-QHash<int, char16_t> MapEntries(const QByteArray &cmap) {
-    static const QRegularExpression token(QStringLiteral("<([0-9A-Fa-f]+)>"));
-    QHash<int, char16_t> entries;
+// Calls `entry` with each range or char line of a map and the glyph codes in front of its characters: 2 in a
+// range section, 1 in a char section.
+template <typename Entry>
+void ForEachMapEntry(QList<QByteArray> &lines, Entry entry) {
     int skip = 0;
-    for (const QByteArray &line : cmap.split('\n')) {
+    for (QByteArray &line : lines) {
         const QByteArray word = line.trimmed();
         if (word.endsWith("beginbfrange"))
             skip = 2;
@@ -152,16 +152,25 @@ QHash<int, char16_t> MapEntries(const QByteArray &cmap) {
             skip = 1;
         else if (word == "endbfrange" || word == "endbfchar")
             skip = 0;
-        if (skip == 0 || word.endsWith("begin") || !word.startsWith('<'))
-            continue;
+        else if (skip > 0)
+            entry(line, skip);
+    }
+}
+
+// The glyph codes a map names, each with the first UTF-16 unit of its character.
+QHash<int, char16_t> MapEntries(const QByteArray &cmap) {
+    static const QRegularExpression token(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    QHash<int, char16_t> entries;
+    QList<QByteArray> lines = cmap.split('\n');
+    ForEachMapEntry(lines, [&](const QByteArray &line, int skip) {
         QList<uint> values;
         for (auto it = token.globalMatch(QString::fromLatin1(line)); it.hasNext();)
             values << it.next().captured(1).left(4).toUInt(nullptr, 16);
         if (values.size() <= skip)
-            continue;
+            return;
         if (skip == 1) {
             entries.insert(int(values[0]), char16_t(values[1]));
-            continue;
+            return;
         }
         const bool array = line.contains('[');
         for (uint g = values[0]; g <= values[1] && g <= 0xFFFF; ++g) {
@@ -169,7 +178,7 @@ QHash<int, char16_t> MapEntries(const QByteArray &cmap) {
             if (at < values.size())
                 entries.insert(int(g), char16_t(values[at] + (array ? 0 : g - values[0])));
         }
-    }
+    });
     return entries;
 }
 
@@ -250,18 +259,7 @@ char16_t DrawnCharacter(char16_t named, const QString &face, const QSet<char16_t
 
 QByteArray RepairToUnicodeMap(QByteArray cmap, const QString &face, const QSet<char16_t> &drawn) {
     QList<QByteArray> lines = cmap.split('\n');
-    int skip = 0; // glyph codes in front of the characters: 2 in a range section, 1 in a char section
-    for (QByteArray &line : lines) {
-        const QByteArray word = line.trimmed();
-        if (word.endsWith("beginbfrange"))
-            skip = 2;
-        else if (word.endsWith("beginbfchar"))
-            skip = 1;
-        else if (word == "endbfrange" || word == "endbfchar")
-            skip = 0;
-        else if (skip > 0)
-            RepairLine(line, skip, face, drawn);
-    }
+    ForEachMapEntry(lines, [&](QByteArray &line, int skip) { RepairLine(line, skip, face, drawn); });
     return lines.join('\n');
 }
 
