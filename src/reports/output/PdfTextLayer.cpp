@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace doza {
@@ -237,6 +238,33 @@ QByteArray Compact(const QByteArray &cmap) {
 }
 
 constexpr qsizetype kMaxMapSize = 8 * 1024 * 1024;
+// The cross-reference table and trailer with each offset moved by the bytes added before it.
+QByteArray MovedTail(const QByteArray &tail, const QList<std::pair<qint64, qint64>> &moves) {
+    const auto moved = [&](qint64 offset) {
+        qint64 added = 0;
+        for (const auto &[from, bytes] : moves)
+            if (from < offset)
+                added = bytes;
+        return offset + added;
+    };
+    static const QRegularExpression entry(QStringLiteral("^(\\d{10}) (\\d{5} n\\s*)$"));
+    QList<QByteArray> lines = tail.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed() == "startxref" && i + 1 < lines.size()) {
+            bool ok = false;
+            const qint64 at = lines[i + 1].trimmed().toLongLong(&ok);
+            if (ok)
+                lines[i + 1] = QByteArray::number(moved(at)) + ' ';
+            break;
+        }
+        const QRegularExpressionMatch m = entry.match(QString::fromLatin1(lines[i]));
+        if (m.hasMatch())
+            lines[i] = QByteArray::number(moved(m.captured(1).toLongLong())).rightJustified(10, '0') + ' ' +
+                       m.captured(2).toLatin1();
+    }
+    return lines.join('\n');
+}
+
 // Held back outside a map: enough for "begincmap" or a font name split between two writes.
 constexpr qsizetype kHeldBack = 160;
 
@@ -263,7 +291,7 @@ QByteArray RepairToUnicodeMap(QByteArray cmap, const QString &face, const QSet<c
     return lines.join('\n');
 }
 
-QByteArray NameUnmappedGlyphs(QByteArray cmap, const QHash<int, char32_t> &names) {
+QByteArray NameUnmappedGlyphs(QByteArray cmap, const QHash<int, char32_t> &names, bool grow) {
     if (names.isEmpty())
         return cmap;
     QList<QByteArray> lines = Compact(cmap).split('\n');
@@ -308,12 +336,12 @@ QByteArray NameUnmappedGlyphs(QByteArray cmap, const QHash<int, char32_t> &names
     };
     qsizetype m = codes.size();
     // A section holds at most 100 entries.
-    while (m > 0 && (joined(m).first.size() > cmap.size() || joined(m).second > 100))
+    while (m > 0 && ((!grow && joined(m).first.size() > cmap.size()) || joined(m).second > 100))
         --m;
     if (m <= 0)
         return cmap;
     const QByteArray out = joined(m).first;
-    return out + QByteArray(cmap.size() - out.size(), ' ');
+    return out.size() >= cmap.size() ? out : out + QByteArray(cmap.size() - out.size(), ' ');
 }
 
 void PdfTextLayerDevice::noteShaped(const QString &text, const QFont &font) {
@@ -341,32 +369,49 @@ void PdfTextLayerDevice::noteShaped(const QString &text, const QFont &font) {
             if (c <= 0xFFFF)
                 continue;
             const quint32 g = raw.glyphIndexesForString(QString::fromUcs4(&c, 1)).value(0);
-            if (g != 0 && glyphs.contains(g))
+            if (g != 0 && glyphs.contains(g) && !face.wide.contains(g)) {
                 face.wide.insert(g, c);
+                face.wideOrder.append(g);
+            }
         }
     }
 }
 
-// The face's glyph codes follow the order its glyphs were first drawn when the shaped texts alone drew it; each
-// glyph the map names must then sit at its place, else nothing is named.
+// The face's glyph codes follow the order its glyphs were first drawn. When the shaped texts alone drew it,
+// each glyph the map names sits at its place and every glyph is known. Else the glyphs beyond the basic plane,
+// drawn only by shaped texts, still come in their order: they fill the codes the map leaves out, when there
+// are no more of those than of them.
 QHash<int, char32_t> PdfTextLayerDevice::unmappedNames(const QByteArray &cmap) const {
     const auto face = m_shaped.constFind(m_face);
     if (face == m_shaped.constEnd() || face->wide.isEmpty())
         return {};
     const QHash<int, char16_t> mapped = MapEntries(cmap);
+    bool exact = true;
+    int last = 0;
     for (auto it = mapped.constBegin(); it != mapped.constEnd(); ++it) {
-        if (it.key() == 0)
-            continue;
-        if (it.key() > face->order.size() ||
-            face->raw.glyphIndexesForString(QString(QChar(it.value()))).value(0) != face->order[it.key() - 1])
-            return {};
+        last = std::max(last, it.key());
+        if (it.key() != 0 &&
+            (it.key() > face->order.size() ||
+             face->raw.glyphIndexesForString(QString(QChar(it.value()))).value(0) != face->order[it.key() - 1]))
+            exact = false;
     }
     QHash<int, char32_t> names;
-    for (qsizetype k = 0; k < face->order.size(); ++k) {
-        const auto wide = face->wide.constFind(face->order[k]);
-        if (wide != face->wide.constEnd() && !mapped.contains(int(k + 1)))
-            names.insert(int(k + 1), *wide);
+    if (exact) {
+        for (qsizetype k = 0; k < face->order.size(); ++k) {
+            const auto wide = face->wide.constFind(face->order[k]);
+            if (wide != face->wide.constEnd() && !mapped.contains(int(k + 1)))
+                names.insert(int(k + 1), *wide);
+        }
+        return names;
     }
+    QList<int> gaps;
+    for (int code = 1; code <= last; ++code)
+        if (!mapped.contains(code))
+            gaps << code;
+    if (gaps.size() > face->wideOrder.size())
+        return {};
+    for (qsizetype k = 0; k < face->wideOrder.size(); ++k)
+        names.insert(k < gaps.size() ? gaps[k] : last + int(k - gaps.size()) + 1, face->wide.value(face->wideOrder[k]));
     return names;
 }
 
@@ -384,10 +429,15 @@ bool PdfTextLayerDevice::open(OpenMode mode) {
     m_shaped.clear();
     m_inMap = false;
     m_failed = false;
+    m_written = m_added = 0;
+    m_moves.clear();
+    m_inTail = false;
     return QIODevice::open(mode | Unbuffered);
 }
 
 void PdfTextLayerDevice::close() {
+    if (m_inTail)
+        m_pending = MovedTail(m_pending, m_moves);
     pass(m_pending.size());
     QIODevice::close();
 }
@@ -403,6 +453,7 @@ bool PdfTextLayerDevice::pass(qsizetype n) {
     if (!m_failed && m_out->write(m_pending.constData(), n) != n)
         m_failed = true;
     m_pending.remove(0, n);
+    m_written += n;
     return !m_failed;
 }
 
@@ -423,19 +474,25 @@ void PdfTextLayerDevice::noteFace(qsizetype upTo) {
 }
 
 qint64 PdfTextLayerDevice::writeData(const char *data, qint64 len) {
-    static const QByteArray begin("begincmap"), end("endcmap");
+    static const QByteArray begin("begincmap"), end("endcmap"), length("/Length ");
     m_pending.append(data, len);
-    for (;;) {
+    for (; !m_inTail;) {
         if (!m_inMap) {
             const qsizetype at = m_pending.indexOf(begin);
             if (at < 0) {
-                const qsizetype n = m_pending.size() - kHeldBack;
+                // Past a grown map the table of offsets at the end is held back, to be moved.
+                const qsizetype tail = m_added != 0 ? m_pending.indexOf("\nxref\n") : -1;
+                const qsizetype n = tail >= 0 ? tail + 1 : m_pending.size() - kHeldBack;
                 noteFace(n);
                 pass(n);
+                m_inTail = tail >= 0;
                 break;
             }
             noteFace(at);
-            pass(at);
+            // The map's stream begins with its length, which a grown map changes.
+            const qsizetype own = m_pending.lastIndexOf(length, at);
+            const qsizetype close = own >= 0 ? m_pending.indexOf("endobj", own) : -1;
+            pass(own >= 0 && (close < 0 || close > at) ? own : at);
             m_inMap = true;
         }
         const qsizetype at = m_pending.indexOf(end);
@@ -446,9 +503,25 @@ qint64 PdfTextLayerDevice::writeData(const char *data, qint64 len) {
             }
             break;
         }
-        const QByteArray map = m_pending.left(at);
-        m_pending.replace(0, at, NameUnmappedGlyphs(RepairToUnicodeMap(map, m_face, m_drawn), unmappedNames(map)));
-        pass(at + end.size());
+        const qsizetype from = m_pending.indexOf(begin);
+        qsizetype digits = length.size();
+        while (from > 0 && digits < from && std::isdigit(uchar(m_pending[digits])))
+            ++digits;
+        const bool grow = from > 0 && m_pending.startsWith(length) && digits > length.size();
+        const QByteArray map = m_pending.mid(from, at - from);
+        const QByteArray repaired =
+            NameUnmappedGlyphs(RepairToUnicodeMap(map, m_face, m_drawn), unmappedNames(map), grow);
+        m_pending.replace(from, at - from, repaired);
+        if (repaired.size() != map.size()) {
+            const qint64 origin = m_written - m_added; // the writer's offset of the stretch held
+            const qsizetype size = digits - length.size();
+            const QByteArray number =
+                QByteArray::number(m_pending.mid(length.size(), size).toLongLong() + repaired.size() - map.size());
+            m_pending.replace(length.size(), size, number);
+            m_added += repaired.size() - map.size() + number.size() - size;
+            m_moves.append({origin, m_added});
+        }
+        pass(m_pending.indexOf(end) + end.size());
         m_inMap = false;
     }
     if (m_failed) {

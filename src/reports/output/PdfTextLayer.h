@@ -30,11 +30,12 @@ QByteArray RepairToUnicodeMap(QByteArray cmap, const QString &face = QString(), 
 // The writer leaves out of a map the glyphs no character of the basic plane reaches (𠮷 of a name, drawn by a
 // fallback face). The map with each glyph of `names` (a glyph code of the document → its character) named,
 // in the bytes the map already takes: its spaces between delimiters and its entry for glyph 0 give room; a
-// name that finds none stays out.
-QByteArray NameUnmappedGlyphs(QByteArray cmap, const QHash<int, char32_t> &names);
+// name that finds none stays out, unless the map may `grow`.
+QByteArray NameUnmappedGlyphs(QByteArray cmap, const QHash<int, char32_t> &names, bool grow = false);
 
 // A write-only device in front of `out` that repairs each ToUnicode CMap passing through, by the face of the
-// font description before it; the rest of the document passes unchanged. close() writes what is still held back.
+// font description before it; the rest of the document passes unchanged but for the length of a map that grew
+// and the cross-reference table's offsets of what follows it. close() writes what is still held back.
 class PdfTextLayerDevice : public QIODevice {
 public:
     explicit PdfTextLayerDevice(QIODevice *out);
@@ -63,6 +64,7 @@ private:
         QList<quint32> order;
         QSet<quint32> seen;
         QHash<quint32, char32_t> wide;
+        QList<quint32> wideOrder; // the glyphs of `wide` in the order first drawn
     };
     QHash<QString, ShapedFace> m_shaped; // by PostScript name
     QIODevice *m_out;
@@ -71,6 +73,10 @@ private:
     QSet<char16_t> m_drawn;
     bool m_inMap = false;
     bool m_failed = false;
+    qint64 m_written = 0;
+    qint64 m_added = 0;                      // bytes the grown maps added so far
+    QList<std::pair<qint64, qint64>> m_moves; // from a writer's offset on, the bytes added before it
+    bool m_inTail = false;                   // the cross-reference table and trailer, held back to close()
 };
 
 } // namespace doza

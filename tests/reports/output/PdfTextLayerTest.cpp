@@ -127,7 +127,7 @@ TEST_F(PdfTextLayerTest, GlyphsOfCharactersBeyondTheBasicPlaneAreNamedInTheMapsR
     EXPECT_EQ(one.size(), kFallbackMap.size());
     EXPECT_TRUE(one.contains("<0001><0001><D842DFB7>")) << one.toStdString();
     EXPECT_TRUE(one.contains("\n1 beginbfrange\n")) << one.toStdString();
-    // Two do not fit beside the map's own entries: the first is named.
+    // Two do not fit beside the map's own entries in place: the first is named.
     const QByteArray two = NameUnmappedGlyphs(kFallbackMap, {{1, U'𠮷'}, {2, U'𩸽'}});
     EXPECT_EQ(two.size(), kFallbackMap.size());
     EXPECT_TRUE(two.contains("<0001><0001><D842DFB7>")) << two.toStdString();
@@ -141,6 +141,9 @@ TEST_F(PdfTextLayerTest, GlyphsOfCharactersBeyondTheBasicPlaneAreNamedInTheMapsR
     EXPECT_TRUE(named.contains("<0003><0004>[<5409><7530>]")) << named.toStdString();
     EXPECT_TRUE(named.contains("\n3 beginbfrange\n")) << named.toStdString();
     EXPECT_EQ(NameUnmappedGlyphs(kFallbackMap, {}), kFallbackMap);
+    // A map that may grow names them all.
+    const QByteArray grown = NameUnmappedGlyphs(kFallbackMap, {{1, U'𠮷'}, {2, U'𩸽'}}, true);
+    EXPECT_TRUE(grown.contains("<0001><0002>[<D842DFB7><D867DE3D>]")) << grown.toStdString();
 }
 
 } // namespace

@@ -403,9 +403,9 @@ TEST_F(PrintJobTest, ACharacterBeyondTheReportFacesIsDrawnAndFoundInThePdf) {
     const struct {
         const char *name;
         bool fallback;
-    } cases[] = {{"𠮷田一郎", true}, {"吉田一郎", false}};
+    } cases[] = {{"𠮷田一郎", true}, {"𠮷田𩸽子", true}, {"𠂉𡈽𠮟𠮷𪚲", true}, {"吉田一郎", false}};
     for (const auto &c : cases) {
-        printJob().gszPdfPath = homeFolder() + QStringLiteral("/%1.pdf").arg(int(c.fallback));
+        printJob().gszPdfPath = homeFolder() + QStringLiteral("/%1.pdf").arg(QString::fromUtf8(c.name));
         auto page = OpenReportPage(nullptr, args(QStringLiteral("QvSI_F-2.crf"), kPrintPdf));
         ASSERT_TRUE(page);
         SetObjText(*page, QStringLiteral("鑑定評価額の決定-地積"), QString::fromUtf8(c.name));
@@ -418,6 +418,22 @@ TEST_F(PrintJobTest, ACharacterBeyondTheReportFacesIsDrawnAndFoundInThePdf) {
         EXPECT_EQ(fonts.contains(QStringLiteral("NotoSansCJKjp")), c.fallback) << fonts.toStdString();
         const QString text = run(QStringLiteral("pdftotext"), {printJob().gszPdfPath, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.name))) << c.name << "\n" << text.toStdString();
+        // Every offset of the cross-reference table still finds its object.
+        QFile file(printJob().gszPdfPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const qsizetype start = pdf.lastIndexOf("startxref\n");
+        const qsizetype xref = pdf.mid(start + 10).split('\n').value(0).trimmed().toLongLong();
+        ASSERT_EQ(pdf.mid(xref, 5), "xref\n") << c.name;
+        const QList<QByteArray> lines = pdf.mid(xref).split('\n');
+        const int count = lines.value(1).split(' ').value(1).toInt();
+        ASSERT_GT(count, 1);
+        for (int k = 1; k < count; ++k) {
+            const QByteArray line = lines.value(2 + k);
+            if (line.contains(" n"))
+                EXPECT_TRUE(pdf.mid(line.left(10).toLongLong()).startsWith(QByteArray::number(k) + " 0 obj"))
+                    << c.name << " object " << k;
+        }
     }
 }
 
