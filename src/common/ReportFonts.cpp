@@ -8,14 +8,23 @@ namespace {
 
 const QString kMincho = QStringLiteral("IPAexMincho"), kGothic = QStringLiteral("IPAexGothic");
 
+} // namespace
+
 // Named as substitutes, the faces come first in the fallbacks of every font of the family (screen, printer
-// and PDF alike); fontconfig's own order would draw a Mincho text's missing characters in a gothic face.
-void InstallFallbacks() {
+// and PDF alike); fontconfig's own order would draw a Mincho text's missing characters in a gothic face, and
+// a default face's Japanese in the CJK face it ranks first, whose taller lines change the screens' layouts.
+void InstallFontFallbacks() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     for (const QString &family : {kMincho, kGothic})
         QFont::insertSubstitution(family, ReportFallbackFamily(family));
+    const QString system = QFont().family();
+    if (!system.isEmpty() && system.compare(kGothic, Qt::CaseInsensitive) != 0 &&
+        system.compare(kMincho, Qt::CaseInsensitive) != 0)
+        QFont::insertSubstitution(system, kGothic);
 }
-
-} // namespace
 
 QString ReportFallbackFamily(const QString &family) {
     if (family.compare(kMincho, Qt::CaseInsensitive) == 0)
@@ -26,8 +35,7 @@ QString ReportFallbackFamily(const QString &family) {
 }
 
 QString ReportFontFamily(const QString &name) {
-    static const bool installed = (InstallFallbacks(), true);
-    Q_UNUSED(installed);
+    InstallFontFallbacks();
     if (name.contains(QStringLiteral("明朝")) || name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
         return kMincho;
     if (name.contains(QStringLiteral("ゴシック")) || name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive))
