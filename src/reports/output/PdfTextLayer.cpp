@@ -507,7 +507,9 @@ qint64 PdfTextLayerDevice::writeData(const char *data, qint64 len) {
         qsizetype digits = length.size();
         while (from > 0 && digits < from && std::isdigit(uchar(m_pending[digits])))
             ++digits;
-        const bool grow = from > 0 && m_pending.startsWith(length) && digits > length.size();
+        // A direct length only ("/Length 347 >>"), never a reference to an object holding it.
+        const bool grow = from > 0 && m_pending.startsWith(length) && digits > length.size() &&
+                          m_pending.mid(digits, 8).trimmed().startsWith(">>");
         const QByteArray map = m_pending.mid(from, at - from);
         const QByteArray repaired =
             NameUnmappedGlyphs(RepairToUnicodeMap(map, m_face, m_drawn), unmappedNames(map), grow);
