@@ -8,7 +8,7 @@ pkgs=(
   libsqlcipher-dev libssl-dev libzip-dev libpoppler-qt6-dev libicu-dev mdbtools-dev libxlsxwriter-dev
   libgsf-1-dev python3-xlrd python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-ipaexfont-mincho fonts-ipaexfont-gothic
+  fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-noto-cjk
   qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
   xvfb xauth unzip poppler-utils lhasa
   qt6-image-formats-plugins libsane-dev qt6-translations-l10n

@@ -1,10 +1,13 @@
 #include "controls/Application.h"
 
+#include "common/ReportFonts.h"
 #include "controls/ToolBars.h"
 
 namespace doza {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    InstallFontFallbacks();
+}
 
 bool Application::notify(QObject *receiver, QEvent *event) {
     const EventScope scope(*event);

@@ -188,6 +188,7 @@ void DrawLine(QPainter &p, const QString &line, double x, double baseline, const
                 p.setTransform(QTransform(stretch, 0, 0, 1, x, baseline) * base);
                 p.setFont(face.font());
                 p.drawText(QPointF(0, 0), line.mid(i, j - i));
+                ShapedTextWatch::tell(line.mid(i, j - i), face.font());
                 p.setTransform(base);
             } else {
                 // A stretched run is drawn alone, from 0 under its stretch.
@@ -453,6 +454,23 @@ QStringList ReportTextLines(const QString &text, const ReportFont &font, int box
         lines << current;
     }
     return lines;
+}
+
+namespace {
+thread_local ShapedTextWatch *tShapedTextWatch = nullptr;
+} // namespace
+
+ShapedTextWatch::ShapedTextWatch(Told told) : m_told(std::move(told)), m_outer(tShapedTextWatch) {
+    tShapedTextWatch = this;
+}
+
+ShapedTextWatch::~ShapedTextWatch() {
+    tShapedTextWatch = m_outer;
+}
+
+void ShapedTextWatch::tell(const QString &text, const QFont &font) {
+    if (tShapedTextWatch && tShapedTextWatch->m_told)
+        tShapedTextWatch->m_told(text, font);
 }
 
 void PaintReportPage(QPainter &p, const ReportPage &page, double devicePerUnit) {

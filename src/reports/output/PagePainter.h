@@ -2,18 +2,36 @@
 // Draws an opened report page through a QPainter: the one painter behind the printer, the PDF file and the
 // preview.
 #include <QSize>
+#include <functional>
 
 #include "common/ReportFonts.h"
 #include "reports/output/ReportForm.h"
 
 class QPainter;
 class QColor;
+class QFont;
 
 namespace doza {
 
 // Paints the page with its output scale and origin. devicePerUnit converts 1/100 mm into the painter's
 // device units (a 1200 dpi PDF: 1200 / 2540).
 void PaintReportPage(QPainter &painter, const ReportPage &page, double devicePerUnit);
+
+// While one lives, the pages drawn on its thread tell it each text they draw shaped, with the font's
+// fallbacks (a character outside the report face), in drawing order: the PDF's text layer names those glyphs.
+class ShapedTextWatch {
+public:
+    using Told = std::function<void(const QString &text, const QFont &font)>;
+    explicit ShapedTextWatch(Told told);
+    ~ShapedTextWatch();
+    ShapedTextWatch(const ShapedTextWatch &) = delete;
+    ShapedTextWatch &operator=(const ShapedTextWatch &) = delete;
+    static void tell(const QString &text, const QFont &font);
+
+private:
+    Told m_told;
+    ShapedTextWatch *m_outer;
+};
 
 // A picture object draws its picture whole and undistorted, centred in the object's frame.
 struct PictureFrame {

@@ -85,6 +85,8 @@ void PdfSink::addPage(const ReportPage &page) {
         m_writer->newPage();
     }
     m_device->noteDrawn(ReportPageTexts(page));
+    PdfTextLayerDevice *device = m_device.get();
+    const ShapedTextWatch watch([device](const QString &text, const QFont &font) { device->noteShaped(text, font); });
     PaintReportPage(*m_painter, page, m_resolution / 2540.0);
 }
 

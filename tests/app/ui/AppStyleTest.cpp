@@ -3,11 +3,17 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QImage>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include "common/ReportFonts.h"
 #include <memory>
 
 namespace doza {
@@ -57,6 +63,38 @@ TEST(AppStyleTest, ScreensDrawInTheInstalledJapaneseGothicFace) {
         EXPECT_EQ(QFontInfo(QWidget().font()).family(), QStringLiteral("IPAexGothic"));
     } else {
         EXPECT_EQ(after, before);
+    }
+    QApplication::setFont(before);
+    QApplication::setStyle(QStyleFactory::create(styleName));
+}
+
+// A character the IPAex faces lack (𠮷 of a name) is drawn with a glyph of the Noto face of the same kind,
+// on a screen's label as in a Mincho text, never with the missing-glyph box.
+TEST(AppStyleTest, CharactersTheScreenFaceLacksAreDrawnByItsFallback) {
+    if (!QFontDatabase::hasFamily(QStringLiteral("IPAexGothic")) ||
+        !QFontDatabase::hasFamily(QStringLiteral("Noto Sans CJK JP")))
+        GTEST_SKIP() << "IPAex or Noto CJK faces are not installed";
+    const QFont before = QApplication::font();
+    const QString styleName = QApplication::style()->name();
+    InstallAppStyle();
+    QLabel label(QStringLiteral("𠮷田"));
+    QFont mincho(ReportFontFamily(QStringLiteral("ＭＳ 明朝")));
+    const struct {
+        QFont font;
+        const char *fallback;
+    } cases[] = {{label.font(), "Noto Sans CJK JP"}, {mincho, "Noto Serif CJK JP"}};
+    for (const auto &c : cases) {
+        QTextLayout layout(label.text(), c.font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QString drawnBy;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            if (raw.supportsCharacter(U'𠮷') && !run.glyphIndexes().contains(0))
+                drawnBy = raw.familyName();
+        }
+        EXPECT_EQ(drawnBy, QString::fromLatin1(c.fallback)) << c.font.family().toStdString();
     }
     QApplication::setFont(before);
     QApplication::setStyle(QStyleFactory::create(styleName));

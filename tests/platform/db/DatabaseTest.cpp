@@ -272,6 +272,28 @@ TEST_F(DatabaseTest, ConcatenationTakesNullAsEmptyText) {
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) AS N FROM t WHERE k = 5")).Value(0).toInt(), 1);
 }
 
+// A character beyond the basic plane (𠮷 of a name, a pair of UTF-16 units) is kept as it was written, through a
+// parameter, a literal and a record set's edit, and found by an equality and a LIKE.
+TEST_F(DatabaseTest, ACharacterBeyondTheBasicPlaneIsKeptExactly) {
+    Database db = Database::CreateDatabase(path(QStringLiteral("A.MDB")));
+    db.Execute(QStringLiteral("CREATE TABLE t (k LONG, s TEXT(10))"));
+    const QString name = QStringLiteral("\U00020BB7田一郎");
+    db.Execute(QStringLiteral("INSERT INTO t VALUES (1, ?)"), {name});
+    db.Execute(QStringLiteral("INSERT INTO t VALUES (2, '") + name + QStringLiteral("')"));
+    db.Execute(QStringLiteral("INSERT INTO t VALUES (3, 'x')"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT k, s FROM t WHERE k = 3"));
+    rs.Edit();
+    rs.SetValue(QStringLiteral("s"), name);
+    rs.Update();
+    Recordset all = db.OpenRecordset(QStringLiteral("SELECT s FROM t ORDER BY k"), RecordsetType::Snapshot);
+    for (int k = 1; k <= 3; ++k, all.MoveNext()) {
+        ASSERT_FALSE(all.IsEOF());
+        EXPECT_EQ(all.Value(0).toString(), name) << k;
+    }
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM t WHERE s = ?"), RecordsetType::Snapshot, {name}).Value(0).toInt(), 3);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) FROM t WHERE s LIKE '\U00020BB7*'")).Value(0).toInt(), 3);
+}
+
 TEST_F(DatabaseTest, TransactionsRollBackAndNest) {
     makeFile(QStringLiteral("A.MDB"), 3);
     Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));

@@ -113,3 +113,37 @@ TEST_F(PdfTextLayerTest, DeviceRepairsMapsSplitAcrossWrites) {
 }
 
 } // namespace
+
+namespace {
+
+// The writer's map of a fallback face whose only glyph is 𠮷: nothing but glyph 0.
+const QByteArray kFallbackMap("begincmap\n/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                              "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n"
+                              "<0000> <FFFF>\nendcodespacerange\n1 beginbfrange\n<0000> <0000> <0000>\nendbfrange\n");
+
+// Glyphs beyond the basic plane are named in the bytes the map takes; what finds no room stays out.
+TEST_F(PdfTextLayerTest, GlyphsOfCharactersBeyondTheBasicPlaneAreNamedInTheMapsRoom) {
+    const QByteArray one = NameUnmappedGlyphs(kFallbackMap, {{1, U'𠮷'}});
+    EXPECT_EQ(one.size(), kFallbackMap.size());
+    EXPECT_TRUE(one.contains("<0001><0001><D842DFB7>")) << one.toStdString();
+    EXPECT_TRUE(one.contains("\n1 beginbfrange\n")) << one.toStdString();
+    // Two do not fit beside the map's own entries in place: the first is named.
+    const QByteArray two = NameUnmappedGlyphs(kFallbackMap, {{1, U'𠮷'}, {2, U'𩸽'}});
+    EXPECT_EQ(two.size(), kFallbackMap.size());
+    EXPECT_TRUE(two.contains("<0001><0001><D842DFB7>")) << two.toStdString();
+    // A map with room keeps each of its entries and names consecutive glyphs in one.
+    QByteArray roomy = kFallbackMap;
+    roomy.replace("1 beginbfrange\n", "2 beginbfrange\n<0003> <0004> [<5409> <7530> ]\n");
+    roomy.replace("/CMapType 2 def\n", "/CMapType 2 def\n" + QByteArray(40, ' ') + "\n");
+    const QByteArray named = NameUnmappedGlyphs(roomy, {{1, U'𠮷'}, {2, U'𩸽'}});
+    EXPECT_EQ(named.size(), roomy.size());
+    EXPECT_TRUE(named.contains("<0001><0002>[<D842DFB7><D867DE3D>]")) << named.toStdString();
+    EXPECT_TRUE(named.contains("<0003><0004>[<5409><7530>]")) << named.toStdString();
+    EXPECT_TRUE(named.contains("\n3 beginbfrange\n")) << named.toStdString();
+    EXPECT_EQ(NameUnmappedGlyphs(kFallbackMap, {}), kFallbackMap);
+    // A map that may grow names them all.
+    const QByteArray grown = NameUnmappedGlyphs(kFallbackMap, {{1, U'𠮷'}, {2, U'𩸽'}}, true);
+    EXPECT_TRUE(grown.contains("<0001><0002>[<D842DFB7><D867DE3D>]")) << grown.toStdString();
+}
+
+} // namespace

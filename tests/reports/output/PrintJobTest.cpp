@@ -387,6 +387,56 @@ TEST_F(PrintJobTest, PdfHoldsTheFilledTextsAndIsOfferedToOpen) {
     EXPECT_TRUE(list.contains(QStringLiteral("yes"))); // embedded
 }
 
+// A character the IPAex faces lack (𠮷 of a name, beyond the basic plane) is drawn by the Noto face standing
+// behind them and found again in the text; a document without one embeds the IPAex face alone.
+TEST_F(PrintJobTest, ACharacterBeyondTheReportFacesIsDrawnAndFoundInThePdf) {
+    SetPageSinkFactory(kPrintPdf, {});
+    for (const char *tool : {"pdftotext", "pdffonts"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " is not installed";
+    const auto run = [](const QString &program, const QStringList &arguments) {
+        QProcess p;
+        p.start(program, arguments);
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const struct {
+        const char *name;
+        bool fallback;
+    } cases[] = {{"𠮷田一郎", true}, {"𠮷田𩸽子", true}, {"𠂉𡈽𠮟𠮷𪚲", true}, {"吉田一郎", false}};
+    for (const auto &c : cases) {
+        printJob().gszPdfPath = homeFolder() + QStringLiteral("/%1.pdf").arg(QString::fromUtf8(c.name));
+        auto page = OpenReportPage(nullptr, args(QStringLiteral("QvSI_F-2.crf"), kPrintPdf));
+        ASSERT_TRUE(page);
+        SetObjText(*page, QStringLiteral("鑑定評価額の決定-地積"), QString::fromUtf8(c.name));
+        CloseReportPage(page, kPrintPdf);
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("ＰＤＦファイルを作成しました。"));
+        ASSERT_TRUE(EndPrintJob(kPrintPdf, true));
+        const QString fonts = run(QStringLiteral("pdffonts"), {printJob().gszPdfPath});
+        EXPECT_TRUE(fonts.contains(QStringLiteral("IPAexGothic"))) << fonts.toStdString();
+        EXPECT_EQ(fonts.contains(QStringLiteral("NotoSansCJKjp")), c.fallback) << fonts.toStdString();
+        const QString text = run(QStringLiteral("pdftotext"), {printJob().gszPdfPath, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.name))) << c.name << "\n" << text.toStdString();
+        // Every offset of the cross-reference table still finds its object.
+        QFile file(printJob().gszPdfPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        const qsizetype start = pdf.lastIndexOf("startxref\n");
+        const qsizetype xref = pdf.mid(start + 10).split('\n').value(0).trimmed().toLongLong();
+        ASSERT_EQ(pdf.mid(xref, 5), "xref\n") << c.name;
+        const QList<QByteArray> lines = pdf.mid(xref).split('\n');
+        const int count = lines.value(1).split(' ').value(1).toInt();
+        ASSERT_GT(count, 1);
+        for (int k = 1; k < count; ++k) {
+            const QByteArray line = lines.value(2 + k);
+            if (line.contains(" n"))
+                EXPECT_TRUE(pdf.mid(line.left(10).toLongLong()).startsWith(QByteArray::number(k) + " 0 obj"))
+                    << c.name << " object " << k;
+        }
+    }
+}
+
 TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesNoFile) {
     SetPageSinkFactory(kPrintPdf, {});
     // A folder that is not there cannot take the file, whatever rights the run has.
