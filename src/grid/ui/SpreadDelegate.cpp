@@ -105,6 +105,26 @@ QString unmasked(const QLineEdit *e) {
     return QString();
 }
 
+// Whether the cell takes the editor's whole text (an empty one clears it), after the validator's own fixup,
+// which may change `text`.
+bool wholeTextTaken(const QLineEdit *e, QString &text) {
+    const QValidator *v = e->validator();
+    if (!v || text.isEmpty())
+        return true;
+    QString t = text;
+    int pos = int(t.size());
+    if (v->validate(t, pos) == QValidator::Acceptable) {
+        text = t;
+        return true;
+    }
+    v->fixup(t);
+    pos = int(t.size());
+    if (t.isEmpty() || v->validate(t, pos) != QValidator::Acceptable)
+        return false;
+    text = t;
+    return true;
+}
+
 } // namespace
 
 SpreadDelegate::SpreadDelegate(GridModel *grid, QObject *parent) : QStyledItemDelegate(parent), m_grid(grid) {}
@@ -352,7 +372,15 @@ void SpreadDelegate::setModelData(QWidget *editor, QAbstractItemModel *, const Q
     } else if (auto *te = qobject_cast<QPlainTextEdit *>(editor)) {
         text = te->toPlainText();
     } else if (auto *le = qobject_cast<QLineEdit *>(editor)) {
-        text = le->inputMask().isEmpty() ? le->text() : unmasked(le);
+        if (!le->inputMask().isEmpty()) {
+            text = unmasked(le);
+        } else {
+            text = le->text();
+            // An edit ended from outside (a cursor move, a save) bypasses the editor's Enter check: a text its
+            // cell would not take whole (a number past its range, a lone sign) leaves the cell as it was.
+            if (!wholeTextTaken(le, text))
+                return;
+        }
     }
     m_grid->SetTextFromUser(col, row, text);
 }

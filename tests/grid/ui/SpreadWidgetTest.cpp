@@ -855,3 +855,36 @@ TEST_F(SpreadWidgetTest, APickFromAComboCellsListEndsTheEditAndTheGridTakesTheKe
         EXPECT_EQ(grid->GetText(Number, row + 1), U("100"));
     }
 }
+
+// An edit ended from outside the editor (a save ending it, a cursor move) takes only a text the cell would take
+// whole: a number past the cell's range or a lone sign leaves the value it had; a whole number or an empty text
+// goes in.
+TEST_F(SpreadWidgetTest, AHalfTypedNumberIsNeverStoredWhenTheEditIsEndedFromOutside) {
+    spread.SetupCellTypeFloat(1, kGridAll, 1, "100", "0", 2, false, true);
+    spread.SetupCellTypeFloat(2, kGridAll, 1, "999", "-999", 0, false, true);
+    struct Case {
+        int col;
+        const char *typed;
+        const char *kept;
+    } cases[] = {
+        {1, "500", "5"}, {1, "100.5", "5"}, {2, "-", "5"}, {1, "50", "50"}, {2, "-12", "-12"}, {1, "", ""},
+    };
+    for (bool byMove : {false, true}) {
+        int row = byMove ? 10 : 1;
+        for (const Case &c : cases) {
+            grid->SetText(c.col, row, "5");
+            QLineEdit *e = test::TypeIntoCell(&widget, c.col, row, QString::fromUtf8(c.typed));
+            ASSERT_NE(e, nullptr);
+            if (*c.typed == 0)
+                e->clear();
+            if (byMove)
+                widget.setCurrentIndex(at(4, row));
+            else
+                widget.EndEdit();
+            QApplication::processEvents();
+            EXPECT_EQ(widget.activeEditor(), nullptr);
+            EXPECT_EQ(grid->GetText(c.col, row), QString::fromUtf8(c.kept)) << c.typed << (byMove ? " move" : " end");
+            ++row;
+        }
+    }
+}
