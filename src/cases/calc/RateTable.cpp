@@ -24,7 +24,7 @@ const QString kFormName = QStringLiteral("SI_JITEN");
 const QString kTable1 = QStringLiteral("時点修正率表");
 const QString kTable2 = QStringLiteral("時点修正率表２");
 const QString kMain = QStringLiteral("主テーブル");
-constexpr int kAreaNameChars = 20; // 地域名 Text(20)
+constexpr int kAreaNameChars = kRateAreaNameChars;
 
 const RateTableTarget kTargets[] = {
     {"SI_S02_8", "ImN_S02_8", 4, "ImN_S02_8", 5},   {"SI_S05", "ImN_S05_3", 3, "ImN_S05_3", 4},

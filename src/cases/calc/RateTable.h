@@ -17,6 +17,7 @@ class Database;
 
 inline constexpr int kRateTableRows = 50;
 inline constexpr int kRateTableCols = 24;
+inline constexpr int kRateAreaNameChars = 20; // 地域名 of the rate tables
 inline constexpr int kPeriodCols = 12; // period columns; column 13 holds the totals
 inline constexpr int kPeriodTotalCol = 13;
 

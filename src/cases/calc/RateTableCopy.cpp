@@ -153,9 +153,35 @@ int RateRestoreTarget(const GridModel &rates, int gridRows, const QString &name)
     return next <= gridRows ? next : 0;
 }
 
-int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows, const std::function<void(int)> &progress) {
+bool RateAreaNameFits(const QString &name, QStringList *tooLong) {
+    if (name.size() <= kRateAreaNameChars)
+        return true;
+    if (tooLong)
+        tooLong->append(name);
+    return false;
+}
+
+void RateRestoreEndMessage(int written, const QStringList &tooLong) {
+    QString note;
+    if (!tooLong.isEmpty())
+        note = QStringLiteral("次の地域名は%1文字を超えるため、復元していません。").arg(kRateAreaNameChars) +
+               QStringLiteral("\n・") + tooLong.join(QStringLiteral("\n・"));
+    if (written > 0)
+        MsgBox(QString::number(written) + QStringLiteral("件のデータを復元しました！") +
+                   (note.isEmpty() ? QString() : QStringLiteral("\n\n") + note),
+               vbInformation);
+    else if (!note.isEmpty())
+        MsgBox(note, vbExclamation);
+    else
+        MsgBox(QStringLiteral("地域リストの対象行に印をつけてください！"), vbInformation);
+}
+
+int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows, const std::function<void(int)> &progress,
+                    QStringList *tooLong) {
     int written = 0;
     for (const RateCopyRow &row : rows) {
+        if (!RateAreaNameFits(row.name, tooLong))
+            continue;
         const int target = RateRestoreTarget(rates, kRateTableRows, row.name);
         if (target == 0)
             continue;

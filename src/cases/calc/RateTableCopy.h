@@ -5,6 +5,7 @@
 // Both work on the rate grid, not on its databases.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -51,11 +52,17 @@ std::vector<RateCopyRow> ReadRateCopyFolder(const QString &folder);
 
 // Puts each row into the rate grid: over the row whose area name is the same text, else into the row after
 // the last row holding data while that lies within the grid; rows with no place are skipped. `progress`
-// gets each row written. The number of rows written.
+// gets each row written. The number of rows written. A name longer than 地域名 takes is not put in (it would
+// be cut by the save); it is added to `tooLong`.
 // The row of the first `gridRows` rows that takes an area: the row of the same name, else the row after the
 // last row holding data while that lies within them; 0 when there is no place.
 int RateRestoreTarget(const GridModel &rates, int gridRows, const QString &name);
 int RestoreRateRows(GridModel &rates, const std::vector<RateCopyRow> &rows,
-                    const std::function<void(int)> &progress = {});
+                    const std::function<void(int)> &progress = {}, QStringList *tooLong = nullptr);
+// Whether a restored area name fits 地域名; when not, it is added to `tooLong`.
+bool RateAreaNameFits(const QString &name, QStringList *tooLong);
+// The end of a restore: the count of rows written (or, with none written and none too long, the request to tick
+// a row of the list), then the names left out for their length.
+void RateRestoreEndMessage(int written, const QStringList &tooLong);
 
 } // namespace doza

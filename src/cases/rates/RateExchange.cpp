@@ -57,7 +57,7 @@ std::optional<std::vector<TimeRateRow>> ParseTimeRateFile(const QByteArray &byte
             return std::nullopt;
         if (name->isEmpty())
             continue;
-        rows.push_back({name->left(kTimeRateNameChars), *annual, *monthly});
+        rows.push_back({*name, *annual, *monthly});
     }
     return rows;
 }
@@ -86,9 +86,11 @@ std::vector<TimeRateRow> ReadTimeRateFolder(const QString &folder) {
 }
 
 int RestoreTimeRateRows(GridModel &rates, const std::vector<TimeRateRow> &rows,
-                        const std::function<void(int)> &progress) {
+                        const std::function<void(int)> &progress, QStringList *tooLong) {
     int written = 0;
     for (const TimeRateRow &row : rows) {
+        if (!RateAreaNameFits(row.name, tooLong))
+            continue;
         const int target = RateRestoreTarget(rates, kTimeRateRows, row.name);
         if (target == 0)
             continue;

@@ -5,6 +5,7 @@
 // the table's grid; the table screen stores it when it closes.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -37,8 +38,9 @@ bool ExportTimeRateTable(const GridModel &rates, const QString &folder, const st
 std::vector<TimeRateRow> ReadTimeRateFolder(const QString &folder);
 
 // Puts each row into the table: over the row of the same area name, else after the last row holding data
-// while that lies within the 50; rows with no place are skipped. The number of rows written.
+// while that lies within the 50; rows with no place are skipped. The number of rows written. A name longer
+// than 地域名 takes is not put in; it is added to `tooLong`.
 int RestoreTimeRateRows(GridModel &rates, const std::vector<TimeRateRow> &rows,
-                        const std::function<void(int)> &progress = {});
+                        const std::function<void(int)> &progress = {}, QStringList *tooLong = nullptr);
 
 } // namespace doza

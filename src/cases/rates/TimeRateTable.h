@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "cases/calc/RateTable.h"
 #include "grid/GridModel.h"
 
 namespace doza {
@@ -13,7 +14,7 @@ class CardBuffer;
 
 inline constexpr int kTimeRateRows = 50;
 inline constexpr int kTimeRateCols = 3; // 地域名, 年間, 月率
-inline constexpr int kTimeRateNameChars = 20;
+inline constexpr int kTimeRateNameChars = kRateAreaNameChars;
 inline const QString kTimeRateDbName = QStringLiteral("KAN_JITEN.MDB");
 
 // Months between the two year-month-day triples by the card's rule (a day of 16 or later, 15 or later in

@@ -135,11 +135,11 @@ TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
     put("\"SI2024\",1\r\n1,\"甲\",1,0.08\r\n");
     ASSERT_EQ(ReadTimeRateFolder(target).size(), 1u);
 
-    // Rows run to the end of the file whatever the count says; long names are cut to 20 characters.
+    // Rows run to the end of the file whatever the count says; a long name is read whole (the restore names it).
     put("\"SI2027\",1\r\n1,\"甲\",1,0.08\r\n2,\"一二三四五六七八九十一二三四五六七八九十超\",0,0\r\n");
     const std::vector<TimeRateRow> rows = ReadTimeRateFolder(target);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[1].name, U("一二三四五六七八九十一二三四五六七八九十"));
+    EXPECT_EQ(rows[1].name, U("一二三四五六七八九十一二三四五六七八九十超"));
 }
 
 TEST_F(RateExchangeTest, RestorePlacesRowsByAreaName) {

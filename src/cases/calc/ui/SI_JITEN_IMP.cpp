@@ -121,11 +121,9 @@ void SI_JITEN_IMP::Restore() {
     CSMeter1->setValue(0);
     if (MsgBox(QStringLiteral("復元します。よろしいですか？"), vbOKCancel | vbQuestion) == vbCancel)
         return;
-    const int written = RestoreRateRows(m_rates, marked, [this](int k) { CSMeter1->setValue(k); });
-    if (written == 0)
-        MsgBox(QStringLiteral("地域リストの対象行に印をつけてください！"), vbInformation);
-    else
-        MsgBox(QString::number(written) + QStringLiteral("件のデータを復元しました！"), vbInformation);
+    QStringList tooLong;
+    const int written = RestoreRateRows(m_rates, marked, [this](int k) { CSMeter1->setValue(k); }, &tooLong);
+    RateRestoreEndMessage(written, tooLong);
     Text1->clear();
 }
 

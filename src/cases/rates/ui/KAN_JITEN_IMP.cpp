@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "cases/calc/RateTableCopy.h"
 #include "cases/rates/TimeRateTable.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
@@ -83,11 +84,10 @@ void KAN_JITEN_IMP::Restore() {
     frame.meter(int(ticked.size()), 0);
     if (MsgBox(QStringLiteral("復元します。よろしいですか？"), vbOKCancel | vbQuestion) == vbCancel)
         return;
-    const int written = RestoreTimeRateRows(m_rates, ticked, [this](int k) { frame.CSMeter1->setValue(k); });
-    if (written == 0)
-        MsgBox(QStringLiteral("地域リストの対象行に印をつけてください！"), vbInformation);
-    else
-        MsgBox(QString::number(written) + QStringLiteral("件のデータを復元しました！"), vbInformation);
+    QStringList tooLong;
+    const int written =
+        RestoreTimeRateRows(m_rates, ticked, [this](int k) { frame.CSMeter1->setValue(k); }, &tooLong);
+    RateRestoreEndMessage(written, tooLong);
     frame.endRun();
 }
 

@@ -258,6 +258,34 @@ TEST_F(RateTableDialogsTest, RestoreDialogPutsMarkedRowsIntoTheTable) {
     EXPECT_EQ(DriveTxt_Read(), path("Out"));
 }
 
+// A name of the file longer than 地域名 takes is shown whole and not restored, and the end message names it: the
+// table never holds a name that its save would cut.
+TEST_F(RateTableDialogsTest, AnAreaNamePastTheFieldIsNamedAndNotRestored) {
+    const QString longName = U("一二三四五六七八九十一二三四五六七八九十超");
+    writeFile("Out/SI_JITEN.ini", ToCp932(U("\"SI2024\",2\r\n1,\"") + longName + U("\",1.2,0.1") +
+                                          QString(",0").repeated(21) + U("\r\n2,\"△△地域\",2.4,0.2") +
+                                          QString(",0").repeated(21) + "\r\n"));
+    for (bool withAFittingOne : {true, false}) {
+        RateTableRecord t;
+        SI_JITEN_IMP dialog(t.rates);
+        dialog.ImText1[0]->setText(path("Out"));
+        dialog.CSCmdBtn1[4]->click();
+        ASSERT_EQ(dialog.grid.MaxRows(), 2);
+        EXPECT_EQ(dialog.grid.GetText(2, 1), longName);
+        if (!withAFittingOne)
+            dialog.grid.SetTextFromUser(1, 2, "0");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("復元します。よろしいですか？"))
+            .answer(vbOK, (withAFittingOne ? U("1件のデータを復元しました！\n\n") : QString()) +
+                              U("次の地域名は20文字を超えるため、復元していません。\n・") + longName);
+        dialog.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(t.rates.GetText(1, 1), withAFittingOne ? U("△△地域") : QString());
+        EXPECT_EQ(t.rates.DataRowCnt(), withAFittingOne ? 1 : 0);
+        dialog.reject();
+    }
+}
+
 // The calculator fits the smallest screen, 1024×768 less its title bar, and at that size and at 1280×1024 its
 // notes stand below the grids, the period grid's dates and row captions whole.
 // With no interval chosen (as the calculator first opens) and with one: the window stands whole, no text over a

@@ -255,6 +255,34 @@ TEST_F(TimeRateDialogsTest, AFullTableTakesNoNewArea) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A name of the file longer than 地域名 takes is listed whole, not restored and named by the end message; the
+// table keeps the other rows, and its save stores no cut name.
+TEST_F(TimeRateDialogsTest, AnAreaNamePastTheFieldIsNamedAndNotRestored) {
+    const QString longName = U("一二三四五六七八九十一二三四五六七八九十超");
+    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",2\r\n1,\"") + longName + U("\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        test::whenShown<KAN_JITEN_IMP>([&](KAN_JITEN_IMP *d) {
+            test::TypeInto(d->frame.ImText1[0], path("In"));
+            ASSERT_EQ(d->grid.MaxRows(), 2);
+            EXPECT_EQ(d->grid.GetText(2, 1), longName);
+            boxes.answer(vbOK, U("復元します。よろしいですか？"))
+                .answer(vbOK, U("1件のデータを復元しました！\n\n次の地域名は20文字を超えるため、復元していません。\n・") +
+                                  longName);
+            d->frame.CSCmdBtn1[0]->click();
+            d->frame.CSCmdBtn1[1]->click();
+        });
+        s->cmdImport->click();
+        EXPECT_EQ(s->record().rates.GetText(1, 1), U("乙"));
+        EXPECT_EQ(s->record().rates.DataRowCnt(), 1);
+        s->CSCmdBtn1[1]->click();
+    });
+    screen.Disp(&card);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(U("SELECT COUNT(*) FROM 時点修正率表 WHERE 地域名 LIKE '一二三%'")), 0);
+}
+
 TEST_F(TimeRateDialogsTest, MasterDialogsCopyTickedAreasBothWays) {
     writeFile("Data/0001/KAN_HENDO_13101甲.ini", "live");
     GridModel areas;
