@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -231,7 +231,9 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
         Check1[15] = new QCheckBox(U("価格水準補正率"), Frame1_3);
         ImNumber1_15 = new QLineEdit(Frame1_3);
         ImNumber1_15->setObjectName(QStringLiteral("ImNumber1_15"));
-        ImNumber1_15->setValidator(new QDoubleValidator(0, 9999, 4, ImNumber1_15));
+        // Every text the box lets through is a whole rate: the run reads the box as it stands.
+        ImNumber1_15->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[0-9]{0,4}(\\.[0-9]{0,4})?")), ImNumber1_15));
         frame->addWidget(Check1[11], 0, 0, 1, 2);
         frame->addWidget(Check1[15], 1, 0);
         frame->addWidget(ImNumber1_15, 1, 1);

@@ -33,6 +33,7 @@
 #include "support/LayoutCheck.h"
 #include "support/ListCover.h"
 #include "support/WhenShown.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::test {
 namespace wizpub2027 {
@@ -141,6 +142,21 @@ TEST_F(PubImportWizardTest, OpensWithDefaultsAndKeepsItsOptions) {
     EXPECT_TRUE(again.Check1[11]->isChecked());
     EXPECT_TRUE(again.Check1[15]->isChecked()); // ticked on every opening
     EXPECT_EQ(again.ImNumber1_15->text(), U("0.8"));
+}
+
+// The rate box takes only a text it would take whole, typed key by key: a fifth whole digit, an exponent or a
+// fifth decimal never stands in it for the run to read.
+TEST_F(PubImportWizardTest, TheRateBoxHoldsOnlyAWholeRate) {
+    KAN_WizPub2027 w;
+    w.Open();
+    const std::pair<const char *, const char *> typed[] = {
+        {"12345", "1234"}, {"1e5", "15"}, {"0.75", "0.75"}, {"9999.12345", "9999.1234"}, {"-1", "1"}};
+    for (const auto &[keys, kept] : typed) {
+        w.ImNumber1_15->clear();
+        test::TypeInto(w.ImNumber1_15, QString::fromLatin1(keys));
+        EXPECT_EQ(w.ImNumber1_15->text(), QString::fromLatin1(kept)) << keys;
+        EXPECT_TRUE(w.ImNumber1_15->hasAcceptableInput()) << keys;
+    }
 }
 
 TEST_F(PubImportWizardTest, FileModeChecksListsTicksSortsAndAsksBeforeDeleting) {

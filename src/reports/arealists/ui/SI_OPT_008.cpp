@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleValidator>
+#include <QIntValidator>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -142,7 +142,8 @@ QWidget *SI_OPT_008::buildExtractionPanel() {
     auto *frame = new QGridLayout(Frame1);
     ImNumber1 = new QLineEdit(Frame1);
     ImNumber1->setObjectName(QStringLiteral("ImNumber1_0"));
-    ImNumber1->setValidator(new QDoubleValidator(0, 99999, 0, ImNumber1));
+    // Every text the box lets through is a whole code: the extraction reads the box as it stands.
+    ImNumber1->setValidator(new QIntValidator(0, 99999, ImNumber1));
     ImNumber1->setMaximumWidth(80);
     ImNumber1->installEventFilter(this);
     ImText1 = new QLineEdit(Frame1);

@@ -21,6 +21,7 @@
 #include "reports/arealists/ui/SI_OPT_008.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/LayoutCheck.h"
+#include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -106,6 +107,21 @@ TEST_F(SI_OPT_008Test, ExtractsEditsStoresAndClosesToTheMenu) {
     EXPECT_EQ(Stored(U("A"), 1, "街路", "道路幅員"), U("5m"));
     EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile()), QStringLiteral("1"));
     EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Combo1_01"), C::IniFile()), U("7"));
+}
+
+// The appraiser code box takes only a whole code of five digits at most, typed key by key: a sixth digit, an
+// exponent or a point never stands in it for the extraction to read.
+TEST_F(SI_OPT_008Test, TheAppraiserCodeBoxHoldsOnlyAWholeCode) {
+    WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("ImText1_00"), C::IniFile(), U("鈴木"));
+    SI_OPT_008 *f = open();
+    const std::pair<const char *, const char *> typed[] = {{"123456", "12345"}, {"1e3", "13"}, {"1.5", "15"}};
+    for (const auto &[keys, kept] : typed) {
+        f->ImNumber1->clear();
+        test::TypeInto(f->ImNumber1, QString::fromLatin1(keys));
+        EXPECT_EQ(f->ImNumber1->text(), QString::fromLatin1(kept)) << keys;
+        EXPECT_TRUE(f->ImNumber1->hasAcceptableInput()) << keys;
+    }
+    f->close();
 }
 
 TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
