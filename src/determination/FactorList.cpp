@@ -40,11 +40,6 @@ QString Whole(double v) {
     return VbFormat(v, U("#"));
 }
 
-// A factor value as it is held (the cell shows one decimal), empty for 0 as the display format has it.
-QString Figure(double v) {
-    return v == 0 ? QString() : CStr(v);
-}
-
 // An open table-type record set of a file that may be missing; closes both at the end of the load.
 struct OpenTable {
     Database db;
@@ -103,7 +98,7 @@ void ReadStoredBlock(GridModel &g, Recordset &main, Database &db, const LotKey &
         if (r < kFirstFactorRow || r > g.MaxRows() || (r >= kKeyRow && r <= kKey2Row))
             continue;
         g.SetText(c, r, Nz_Str(rows.Value(1)));
-        g.SetText(c + 1, r, Figure(Nz_Num(rows.Value(2))));
+        g.SetText(c + 1, r, GridNumberText(Nz_Num(rows.Value(2))));
         g.SetText(c + 2, r, parent ? QString() : FormatPrintNum(Nz_Num(rows.Value(3)), U("0.0")));
         g.SetText(c + 3, r, parent ? QString() : FormatPrintNum(Nz_Num(rows.Value(4)), U("0.0")));
     }
@@ -154,11 +149,11 @@ void ReadRegisterValues(FactorListScreen &s, Recordset &reg) {
                 if (f != U("交通その他1") && Nz_Num(FieldValueNz(reg, f + U("直線印刷"))) == 1)
                     numberField = f + U("直線距離m");
                 g.SetText(c, r, Nz_Str(value));
-                g.SetText(c + 1, r, Figure(Nz_Num(FieldValueNz(reg, numberField))));
+                g.SetText(c + 1, r, GridNumberText(Nz_Num(FieldValueNz(reg, numberField))));
             } else if (value.isNull() || !IsNumberVariant(value)) {
                 g.SetText(c, r, Nz_Str(value));
             } else {
-                g.SetText(c + 1, r, Figure(Nz_Num(value)));
+                g.SetText(c + 1, r, GridNumberText(Nz_Num(value)));
             }
         }
     }
