@@ -98,7 +98,7 @@ void ReadStoredBlock(GridModel &g, Recordset &main, Database &db, const LotKey &
         if (r < kFirstFactorRow || r > g.MaxRows() || (r >= kKeyRow && r <= kKey2Row))
             continue;
         g.SetText(c, r, Nz_Str(rows.Value(1)));
-        g.SetText(c + 1, r, FormatPrintNum(Nz_Num(rows.Value(2)), U("0.0")));
+        g.SetText(c + 1, r, GridNumberText(Nz_Num(rows.Value(2))));
         g.SetText(c + 2, r, parent ? QString() : FormatPrintNum(Nz_Num(rows.Value(3)), U("0.0")));
         g.SetText(c + 3, r, parent ? QString() : FormatPrintNum(Nz_Num(rows.Value(4)), U("0.0")));
     }
@@ -149,11 +149,11 @@ void ReadRegisterValues(FactorListScreen &s, Recordset &reg) {
                 if (f != U("交通その他1") && Nz_Num(FieldValueNz(reg, f + U("直線印刷"))) == 1)
                     numberField = f + U("直線距離m");
                 g.SetText(c, r, Nz_Str(value));
-                g.SetText(c + 1, r, FormatPrintNum(Nz_Num(FieldValueNz(reg, numberField)), U("0.0")));
+                g.SetText(c + 1, r, GridNumberText(Nz_Num(FieldValueNz(reg, numberField))));
             } else if (value.isNull() || !IsNumberVariant(value)) {
                 g.SetText(c, r, Nz_Str(value));
             } else {
-                g.SetText(c + 1, r, FormatPrintNum(Nz_Num(value), U("0.0")));
+                g.SetText(c + 1, r, GridNumberText(Nz_Num(value)));
             }
         }
     }

@@ -64,6 +64,8 @@ void ParentBlockTemplate(GridModel &g) {
                                GridBlock(c + 3, kTrialStandardRow)})
         g.SetLock(b, false);
     NumberCells(g, GridBlock(c + 1, kFirstFactorRow, c + 1, 43), 99999999, 1, false);
+    // The values come from the register with their own decimals, and go back to it: only the display rounds.
+    g.SetTypeFloatKeepsDigits(GridBlock(c + 1, kFirstFactorRow, c + 1, 43), true);
     NumberCells(g, GridBlock(c + 2, kFirstFactorRow, c + 3, 43), 999, 1, false);
 }
 

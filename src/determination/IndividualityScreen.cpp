@@ -207,6 +207,7 @@ void KoseiRitu_Total(int which, IndividualityScreen &s) {
 void Get_Kakusa(IndividualityScreen &s, std::optional<int> row) {
     LookupTarget target{LookupScreen::Individuality, &s.block.breakdown, s.block.useDistrict,
                         gtSettings().AdoptedTableName};
+    target.figureOf = [&s](int col, int r) { return ReadFigure(s.block, col, r); };
     Get_Kakusa(target, std::nullopt, row);
 }
 

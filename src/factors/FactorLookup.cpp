@@ -273,10 +273,15 @@ void Get_Kakusa(const LookupTarget &t, std::optional<int> col, std::optional<int
                 }
                 q.key = {t.useDistrict, t.tableName, LookupCondition(screen, cell.row), item};
                 q.method = method;
-                q.standard =
-                    SideOf(grid.GetText(layout.standardText, cell.row), grid.GetText(layout.standardValue, cell.row));
-                q.compared =
-                    SideOf(grid.GetText(cell.group, cell.row), grid.GetText(cell.group + layout.valueOffset, cell.row));
+                const auto side = [&](int textCol, int valueCol) {
+                    FactorSide s = SideOf(grid.GetText(textCol, cell.row), grid.GetText(valueCol, cell.row));
+                    if (t.figureOf)
+                        if (const std::optional<double> figure = t.figureOf(valueCol, cell.row))
+                            s.value = *figure;
+                    return s;
+                };
+                q.standard = side(layout.standardText, layout.standardValue);
+                q.compared = side(cell.group, cell.group + layout.valueOffset);
                 const QString text = RateCellText(LookupFactorRate(db, q, screen));
                 Write(grid, result, cell.row, text);
                 if (t.copyToDecided && !method.isEmpty())

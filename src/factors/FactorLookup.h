@@ -114,6 +114,8 @@ struct LookupTarget {
     std::function<bool(int group)> slotFilled;
     // Area correction: the result is copied to the decided column (group + 1) for rows with a method.
     bool copyToDecided = false;
+    // The figure behind a value cell that shows it rounded, where the screen keeps one; else the cell's text counts.
+    std::function<std::optional<double>(int col, int row)> figureOf;
 };
 
 // Get_Kakusa: one pass over the cells of the calling mode, opening SI_HJN.MDB of the work folder once.

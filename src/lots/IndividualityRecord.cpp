@@ -36,6 +36,13 @@ double cellNumber(const GridModel &grid, int col, int row) {
     return Nz_Num(grid.GetText(col, row));
 }
 
+// A figure into a number cell as the format shows it, kept whole beside it for the save.
+void putFigure(B &block, int col, int row, double figure, const QString &format) {
+    const QString shown = FormatPrintNum(figure, format);
+    block.breakdown.SetText(col, row, shown);
+    block.readFigures[{col, row}] = {figure, shown};
+}
+
 void createSi12(const QString &path) {
     Database created;
     CreateDb_SI_12(workFile().glFileNo, path, created);
@@ -85,9 +92,9 @@ void loadStoredRows(LotTransaction &scope, B &block) {
             if (!seekRow(sub, block.key, r))
                 continue;
             g.SetText(5, r, Nz_Str(sub.Value(QStringLiteral("標準データ１"))));
-            g.SetText(6, r, FormatPrintNum(Nz_Num(sub.Value(QStringLiteral("標準データ２"))), QStringLiteral("0.00")));
+            putFigure(block, 6, r, Nz_Num(sub.Value(QStringLiteral("標準データ２"))), QStringLiteral("0.00"));
             g.SetText(7, r, Nz_Str(sub.Value(QStringLiteral("対象データ１"))));
-            g.SetText(8, r, FormatPrintNum(Nz_Num(sub.Value(QStringLiteral("対象データ２"))), QStringLiteral("0.00")));
+            putFigure(block, 8, r, Nz_Num(sub.Value(QStringLiteral("対象データ２"))), QStringLiteral("0.00"));
             g.SetText(9, r, FormatPrintNum(Nz_Num(sub.Value(QStringLiteral("対象格差率１"))), QStringLiteral("0.0")));
             g.SetText(10, r, FormatPrintNum(Nz_Num(sub.Value(QStringLiteral("対象格差率２"))), QStringLiteral("0.0")));
         }
@@ -133,7 +140,9 @@ void loadFactorItems(LotTransaction &scope, B &block) {
     if (!SeekLot(rs, block.key))
         return;
     for (int r = B::kFirstFactorRow; r < B::kFirstFactorRow + B::kFactorItems; ++r)
-        ReadRegisterItem(rs, g.GetText(3, r), g, r);
+        ReadRegisterItem(rs, g.GetText(3, r), g, r, [&](int col, double figure, const QString &shown) {
+            block.readFigures[{col, r}] = {figure, shown};
+        });
 }
 
 } // namespace
@@ -168,7 +177,19 @@ void LoadIndividualityRecord(IndividualityBlock &block, const QString &lotNo, do
     load.Commit();
 }
 
+std::optional<double> ReadFigure(const IndividualityBlock &block, int col, int row) {
+    const auto it = block.readFigures.find({col, row});
+    if (it == block.readFigures.end() || it->second.second != block.breakdown.GetText(col, row))
+        return std::nullopt;
+    return it->second.first;
+}
+
+double BreakdownNumber(const IndividualityBlock &block, int col, int row) {
+    return ReadFigure(block, col, row).value_or(Nz_Num(block.breakdown.GetText(col, row)));
+}
+
 void ClearIndividualityRows(IndividualityBlock &block) {
+    block.readFigures.clear();
     GridModel &g = block.breakdown;
     for (const auto &[col, row] : {std::pair{5, 2}, std::pair{7, 2}, std::pair{7, 3}})
         g.SetText(col, row, QString());
@@ -217,9 +238,9 @@ bool SaveIndividualityRecord(IndividualityBlock &block) {
     };
     for (int r = B::kFirstFactorRow; r <= g.MaxRows(); ++r) {
         const QString standardText = g.GetText(5, r);
-        const double standardNumber = cellNumber(g, 6, r);
+        const double standardNumber = BreakdownNumber(block, 6, r);
         const QString lotText = g.GetText(7, r);
-        const double lotNumber = cellNumber(g, 8, r);
+        const double lotNumber = BreakdownNumber(block, 8, r);
         writeSubRow(r, standardText, standardNumber, lotText, lotNumber, cellNumber(g, 9, r), cellNumber(g, 10, r));
         if (reg) {
             SeekLot(regRs, block.key);

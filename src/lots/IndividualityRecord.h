@@ -5,6 +5,9 @@
 // it with the lot; the screen binds its grids to the block's grid models.
 #include <QString>
 #include <functional>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
@@ -37,6 +40,9 @@ struct IndividualityBlock {
     QString youinWarning;       // LabelYouin
     bool youinWarningShown = true;
     bool loading = false; // gbGridLoading: the screen's grid events do nothing meanwhile
+    // The figures read into the breakdown's number cells, which show them rounded ("0.00", "0.0"), each
+    // with the text it shows as: while a cell still shows that text, its figure is the one read.
+    std::map<std::pair<int, int>, std::pair<double, QString>> readFigures;
     // Set by the decision record: resets the grids keeping the key (its grid set-up with mode 1).
     std::function<void()> resetGrids;
 };
@@ -53,6 +59,11 @@ void LoadIndividualityRecord(IndividualityBlock &block, const QString &lotNo, do
 // A block without a lot does nothing. Failures are thrown, leaving every file as it was. False when nothing
 // was saved (no lot, or a file the opener refused).
 bool SaveIndividualityRecord(IndividualityBlock &block);
+
+// The figure read into a breakdown cell while the cell still shows it; none once it shows anything else.
+std::optional<double> ReadFigure(const IndividualityBlock &block, int col, int row);
+// The number of a breakdown cell: its figure read, else the number of its text.
+double BreakdownNumber(const IndividualityBlock &block, int col, int row);
 
 // Empties what the block holds of a lot (prices, item rows with their conditions and rates, totals, the Tokyo
 // Bureau grids and text); the headings stay.

@@ -85,15 +85,19 @@ void put(Recordset &rs, const QString &name, const QVariant &value) {
 
 // A field's value into the text column, or, when it holds a number, into the number column beside it.
 void readInto(const Recordset &rs, const QString &name, GridModel &grid, int textCol, int row,
-              const QString &numberFormat) {
+              const QString &numberFormat, const RegisterFigureShown &figureShown) {
     const QString field = registerField(name);
     if (field.isEmpty())
         return;
     const QVariant v = rs.Value(field);
-    if (v.isNull() || v.typeId() == QMetaType::QString)
+    if (v.isNull() || v.typeId() == QMetaType::QString) {
         grid.SetText(textCol, row, Nz_Str(v));
-    else
-        grid.SetText(textCol + 1, row, FormatPrintNum(Nz_Num(v), numberFormat));
+        return;
+    }
+    const QString shown = FormatPrintNum(Nz_Num(v), numberFormat);
+    grid.SetText(textCol + 1, row, shown);
+    if (figureShown)
+        figureShown(textCol + 1, Nz_Num(v), shown);
 }
 
 } // namespace
@@ -133,17 +137,18 @@ void Register_PutItem(Recordset &rs, const QString &itemName, const QString &sta
     rs.Update();
 }
 
-bool ReadRegisterItem(const Recordset &rs, const QString &registerItem, GridModel &grid, int row) {
+bool ReadRegisterItem(const Recordset &rs, const QString &registerItem, GridModel &grid, int row,
+                      const RegisterFigureShown &figureShown) {
     const QString f = Get_HyotakuFieldName(registerItem);
     if (f.isEmpty())
         return false;
     if (f == QStringView(u"道路方位"))
-        readInto(rs, f, grid, 7, row, QStringLiteral("0.00"));
+        readInto(rs, f, grid, 7, row, QStringLiteral("0.00"), figureShown);
     else if (f == QStringView(u"道路幅員"))
-        readInto(rs, f, grid, 7, row, QStringLiteral("0.0"));
+        readInto(rs, f, grid, 7, row, QStringLiteral("0.0"), figureShown);
     else {
-        readInto(rs, QStringLiteral("標準") + f, grid, 5, row, QStringLiteral("0.00"));
-        readInto(rs, QStringLiteral("対象") + f, grid, 7, row, QStringLiteral("0.00"));
+        readInto(rs, QStringLiteral("標準") + f, grid, 5, row, QStringLiteral("0.00"), figureShown);
+        readInto(rs, QStringLiteral("対象") + f, grid, 7, row, QStringLiteral("0.00"), figureShown);
     }
     return true;
 }

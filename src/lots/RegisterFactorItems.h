@@ -3,6 +3,7 @@
 // comparison tables and factor-item sets, the write-back of an item's conditions from a difference or
 // individuality grid, and the read of them into an individuality breakdown row.
 #include <QString>
+#include <functional>
 
 namespace doza {
 
@@ -23,6 +24,9 @@ void Register_PutItem(Recordset &rs, const QString &itemName, const QString &sta
 // 8 of the breakdown row: texts (and nulls) into the text columns 5 and 7, numbers into 6 and 8 ("0.00", the
 // road width "0.0"; 0 as an empty cell). 道路方位 and 道路幅員 are the lot's only; other items read "標準" and
 // "対象" + the field. False when the item has no register field (the row is left alone).
-bool ReadRegisterItem(const Recordset &rs, const QString &registerItem, GridModel &grid, int row);
+// Each number is also handed to figureShown with the text it shows as, for a caller that keeps the figure.
+using RegisterFigureShown = std::function<void(int col, double figure, const QString &shown)>;
+bool ReadRegisterItem(const Recordset &rs, const QString &registerItem, GridModel &grid, int row,
+                      const RegisterFigureShown &figureShown = {});
 
 } // namespace doza

@@ -184,6 +184,20 @@ TEST_F(FactorList, SaveStoresEveryBlockAndTheRegisterValues) {
     EXPECT_FALSE(SI_11_SAVE(s));
 }
 
+TEST_F(FactorList, RegisterFiguresWithMoreDecimalsThanShownAreSavedWhole) {
+    // The value column shows one decimal; the register's figure goes back as it was read.
+    put(RegisterDbFileName(7), CreateRegister, lot("A", 1), {{U("道路幅員"), 4.25}, {U("最寄駅ｍ"), 350.75}});
+    FactorListScreen s;
+    open(s, U("A"));
+    ASSERT_TRUE(ReloadFactorList(s));
+    EXPECT_EQ(s.factors.DisplayText(10, 10), U("4.3"));
+    ASSERT_TRUE(SI_11_SAVE(s));
+    EXPECT_EQ(get(RegisterDbFileName(7), lot("A", 1), U("道路幅員")).toDouble(), 4.25);
+    EXPECT_EQ(get(RegisterDbFileName(7), lot("A", 1), U("最寄駅ｍ")).toDouble(), 350.75);
+    EXPECT_EQ(rowValue(lot("A", 1), 10, U("データ２")).toDouble(), 4.25);
+    EXPECT_EQ(rowValue(lot("A", 1), 17, U("データ２")).toDouble(), 350.75);
+}
+
 TEST_F(FactorList, GroupModeWithTheWideStylesWritesTheAreaDifferenceOnly) {
     for (int style : {3, 1}) {
         put("SI_00.MDB", CreateDb_SI_00, lot("A", 1), {{U("標準価格"), 1234}, {U("地域格差"), 0}});

@@ -5,6 +5,7 @@
 #include "common/TitleInfo.h"
 #include "determination/IndividualityBatch.h"
 #include "determination/IndividualityScreen.h"
+#include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 
@@ -21,16 +22,19 @@ protected:
         storeRates(6, -2, 0);
         openOn("A");
     }
+    // The factor list's batch run over lot A, the opener lending it the district 住宅 (1).
+    static void runFactorListBatch(test::RecordingOpener &opener) {
+        opener.lentDistrict = "住宅";
+        opener.lentDistrictNo = 1;
+        approachContext().gbSI12BatchMode = true;
+        RunIndividualityBatch(opener);
+    }
 };
 
 TEST_F(IndividualityScreenTest, BatchOverTheFactorListUsesItsDistrictSavesAndHandsTheRateBack) {
     makeRegister({{"用途区分", "商業"}, {"用途区分№", 2.0}, {"標準形状", "長方形"}, {"対象形状", "台形"}});
     test::RecordingOpener opener("SI_11");
-    opener.lentDistrict = "住宅";
-    opener.lentDistrictNo = 1;
-    approachContext().gbSI12BatchMode = true;
-
-    RunIndividualityBatch(opener);
+    runFactorListBatch(opener);
 
     ASSERT_EQ(opener.rates.size(), 1u);
     EXPECT_DOUBLE_EQ(opener.rates[0], 95);
@@ -45,6 +49,22 @@ TEST_F(IndividualityScreenTest, BatchOverTheFactorListUsesItsDistrictSavesAndHan
     // The register items of the rows went back unchanged.
     EXPECT_EQ(registerField("対象形状").toString(), "台形");
     EXPECT_FALSE(approachContext().gbGridLoading);
+}
+
+TEST_F(IndividualityScreenTest, RegisterFiguresWithMoreDecimalsThanShownGoBackWhole) {
+    // 規模 shows two decimals; the figures read from the register are stored and written back as they are.
+    makeRegister({{"用途区分", "住宅"}, {"用途区分№", 1.0}, {"標準規模", 165.125}, {"対象規模", 200.255}});
+    test::RecordingOpener opener("SI_11");
+    runFactorListBatch(opener);
+
+    ASSERT_EQ(opener.rates.size(), 1u);
+    EXPECT_DOUBLE_EQ(registerField("標準規模").toDouble(), 165.125);
+    EXPECT_DOUBLE_EQ(registerField("対象規模").toDouble(), 200.255);
+    Database db = Database::OpenDatabase(LotFilePath("SI_12.MDB"));
+    Recordset rs = db.OpenRecordset("SELECT 標準データ２, 対象データ２ FROM サブテーブル１ WHERE 行番号 = 6");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Value(0).toDouble(), 165.125);
+    EXPECT_DOUBLE_EQ(rs.Value(1).toDouble(), 200.255);
 }
 
 TEST_F(IndividualityScreenTest, OtherOpenersTakeTheRegistersDistrict) {
