@@ -183,26 +183,35 @@ LotKey PrefRowLotKey(const LotKey &municipality, const GridModel &grid, int row,
     return LotKey{municipality.shikuNo, municipality.shiku, grid.GetText(lotNoColumn, row), 0, 0};
 }
 
-void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn, const std::function<bool(const LotKey &)> &write) {
+void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn,
+                          const std::function<bool(const LotKey &, int &row)> &write) {
     const HourglassCursor wait;
+    int row = 0;
+    const auto stopped = [&](const QString &description) {
+        QString text = description;
+        if (row > 0)
+            text += U("\r\n\r\n") + QString::number(row) + U("行目で取込を中止しました。") + U("\r\n") +
+                    U("それより前の行は取り込まれています。");
+        MsgBox(text, vbExclamation);
+    };
     try {
         const std::optional<LotKey> municipality = PrefStoreMunicipality(grid, lotNoColumn);
-        if (!municipality || !write(*municipality))
+        if (!municipality || !write(*municipality, row))
             return;
     } catch (const DbError &e) {
-        MsgBox(e.description, vbExclamation);
+        stopped(e.description);
         return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbExclamation);
+        stopped(QString::fromUtf8(e.what()));
         return;
     }
     MsgBox(U("エクセルからのデータ取込が完了しました。"), vbInformation);
 }
 
 void ImportPriceList(GridModel &grid) {
-    RunPrefWorkbookStore(grid, kLotNoCol, [&grid](const LotKey &municipality) {
-        for (int row : TickedRows(grid, kTick))
-            if (!storeLot(rowValues(grid, row, municipality)))
+    RunPrefWorkbookStore(grid, kLotNoCol, [&grid](const LotKey &municipality, int &row) {
+        for (int r : TickedRows(grid, kTick))
+            if (row = r; !storeLot(rowValues(grid, r, municipality)))
                 return false;
         return true;
     });
