@@ -8,6 +8,7 @@
 #include "common/TitleInfo.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "handover/prefecture/PrefTextImports.h"
 #include "handover/prefecture/PrefValueCodes.h"
 #include "handover/report_text/ImportRows.h"
 #include "lots/LotTransaction.h"
@@ -187,13 +188,7 @@ void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn,
                           const std::function<bool(const LotKey &, int &row)> &write) {
     const HourglassCursor wait;
     int row = 0;
-    const auto stopped = [&](const QString &description) {
-        QString text = description;
-        if (row > 0)
-            text += U("\r\n\r\n") + QString::number(row) + U("行目で取込を中止しました。") + U("\r\n") +
-                    U("それより前の行は取り込まれています。");
-        MsgBox(text, vbExclamation);
-    };
+    const auto stopped = [&](const QString &description) { MsgBox(PrefStoppedText(description, row), vbExclamation); };
     try {
         const std::optional<LotKey> municipality = PrefStoreMunicipality(grid, lotNoColumn);
         if (!municipality || !write(*municipality, row))
