@@ -80,27 +80,21 @@ template <class Change> bool editLot(Recordset &rs, const LotKey &key, Change &&
     return true;
 }
 
-// Runs `each` over the marked rows with a key inside one transaction of the register database; every marked
-// row is unmarked. False when the database could not be opened.
+// Runs `each` over the marked rows with a key of the register database, each row stored on its own; a row is
+// unmarked once it is stored. A failure is thrown on: the rows before it stay stored and unmarked, it and the
+// rows after it keep their marks. False when the database could not be opened.
 template <class Each> bool forMarkedLots(const RegisterListView &list, Each &&each) {
     return WithOpenDatabase(
         registerPath(list),
         [&](Database &db) {
             Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-            db.BeginTrans();
-            try {
-                for (int r = 1; r <= list.grid.MaxRows(); ++r) {
-                    if (!IsRowMarked(list.grid, r))
-                        continue;
-                    const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
-                    if (!key.IsEmpty())
-                        each(rs, key);
-                    SetRowMark(list.grid, r, false);
-                }
-                db.CommitTrans();
-            } catch (...) {
-                db.Rollback();
-                throw;
+            for (int r = 1; r <= list.grid.MaxRows(); ++r) {
+                if (!IsRowMarked(list.grid, r))
+                    continue;
+                const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
+                if (!key.IsEmpty())
+                    each(rs, key);
+                SetRowMark(list.grid, r, false);
             }
             rs.Close();
         },

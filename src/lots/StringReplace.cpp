@@ -114,6 +114,10 @@ void ReplaceGridRows(const GridModel &grid, const QString &item, QString &status
     }
 }
 
+QString ReplacementStopPlace(const QString &path, int meter) {
+    return QStringLiteral("%1 一覧の%2行目").arg(path).arg(meter + 1);
+}
+
 void FinishReplacement(QString &status, const std::function<void()> &progress) {
     status.clear();
     if (progress)
@@ -195,19 +199,28 @@ void StringReplace::cnv_main() {
     const QString field = QString::fromUtf8(RegisterItemOf(chosen).field);
     const QString sql = QStringLiteral("UPDATE 主テーブル SET %1 = ? WHERE %1 = ?").arg(field);
     try {
-        // Rows apply in order inside one transaction: A → B then B → C leaves C, and a failure leaves all.
-        LotTransaction tx;
-        Database *db = tx.Open(path);
-        if (!db)
-            return;
+        // Rows apply in order, each stored as it is counted: A → B then B → C leaves C, and a failure keeps the
+        // rows before it.
+        bool refused = false;
         ReplaceGridRows(m_grid, U(chosen.name), statusText, meterValue, progress,
                         [&](const QString &before, const QString &after) {
-                            db->Execute(sql, {after, before});
+                            if (refused)
+                                return;
+                            LotTransaction tx;
+                            Database *db = tx.Open(path);
+                            refused = !db;
+                            if (db) {
+                                db->Execute(sql, {after, before});
+                                refused = !tx.Commit();
+                            }
                         });
-        tx.Commit();
+        if (refused) {
+            statusText.clear(); // the opener has told why
+            return;
+        }
     } catch (const DbError &e) {
         statusText.clear();
-        ShowErrorBox(e, path);
+        ShowErrorBox(e, ReplacementStopPlace(path, meterValue));
         return;
     }
     FinishReplacement(statusText, progress);

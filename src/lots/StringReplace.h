@@ -24,6 +24,8 @@ QString ReplacementStatusText(const QString &item, const QString &before, const 
 void ReplaceGridRows(const GridModel &grid, const QString &item, QString &status, int &meter,
                      const std::function<void()> &progress,
                      const std::function<void(const QString &before, const QString &after)> &apply);
+// The place a replacement stopped at, for the error box: the file and the grid row after the `meter` rows done.
+QString ReplacementStopPlace(const QString &path, int meter);
 // The end of a replacement: the status line emptied and "変換作業が終了しました！".
 void FinishReplacement(QString &status, const std::function<void()> &progress);
 

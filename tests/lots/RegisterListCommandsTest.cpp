@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/MasterDbs.h"
 #include "storage/OptionDbs.h"
+#include "support/DbTestUtil.h"
 #include "support/LoopbackHttp.h"
 
 namespace doza {
@@ -134,6 +135,33 @@ TEST_F(RegisterListCommandsTest, RowsAreKeyedByTheMunicipalityConditionsNotByThe
     answers.answer(vbYes, "整理番号を全てクリア");
     EXPECT_TRUE(SEIRINO_Cla(view()));
     EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "整理番号").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "C", 0, 0}, "整理番号").toDouble(), 3);
+}
+
+// A lot the register refuses ends the run: the lots before it keep what was stored and lose their marks, it and
+// the lots after it keep theirs (the screen shows the error box).
+TEST_F(RegisterListCommandsTest, ALotTheRegisterRefusesEndsTheRunAndTheLotsBeforeItStay) {
+    ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
+                                                  "NEW.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    struct Run {
+        const char *question;
+        int answer;
+        bool (*command)(const RegisterListView &);
+        const char *field;
+        QVariant stored;
+    };
+    for (const Run &run : {Run{"整理番号を全てクリア", vbYes, SEIRINO_Cla, "整理番号", 0.0},
+                           Run{"半角を全角にします。", vbOK, ZpfConvShozaiWide, "所在地番", U("東町１番")}}) {
+        SCOPED_TRACE(run.question);
+        Kensaku(grid, conditions);
+        mark({1, 2, 3});
+        MsgBoxResponder answers;
+        answers.answer(run.answer, U(run.question));
+        EXPECT_THROW(run.command(view()), DbError);
+        EXPECT_EQ(fieldOf({7, "東町", "A", 1, 0}, run.field), run.stored);
+        EXPECT_EQ(marked(), (QList<int>{2, 3}));
+    }
     EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "C", 0, 0}, "整理番号").toDouble(), 3);
 }
 

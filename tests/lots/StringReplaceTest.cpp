@@ -8,6 +8,7 @@
 #include "lots/RegisterFactorItems.h"
 #include "lots/RegisterItems.h"
 #include "lots/RegisterTestEnv.h"
+#include "support/DbTestUtil.h"
 #include "lots/StringReplace.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/ui/SI_02_Conv.h"
@@ -97,6 +98,31 @@ TEST_F(StringReplaceTest, ConvertsWholeValuesInRowOrderOnlyInTheChosenField) {
     EXPECT_EQ(s.meterValue, 4);
     EXPECT_TRUE(s.statusText.isEmpty());
     EXPECT_EQ(column(s, 1).size(), 4); // the rows stay as they were
+}
+
+// A row the register refuses ends the run with the error box naming the file and the row: the rows before it
+// stay converted, the meter counts them, the rows after it are not converted.
+TEST_F(StringReplaceTest, ARefusedRowEndsTheRunAndTheRowsBeforeItStay) {
+    ASSERT_EQ(test::ExecEngineSql(RegisterDbPath(7), "CREATE TRIGGER refuse BEFORE UPDATE ON 主テーブル WHEN "
+                                                     "NEW.標準形状 = '正方形' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    StringReplace s;
+    s.item = itemNamed("標準画地形状");
+    s.LOAD_DATA();
+    ASSERT_EQ(column(s, 1), QStringList({"O'Neil", U("整形"), U("台形"), U("不整形")}));
+    s.grid().SetText(2, 1, U("オニール"));
+    s.grid().SetText(2, 3, U("正方形"));
+    s.grid().SetText(2, 4, U("長方形"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("一括変換しても良いですか？"));
+    boxes.answer(vbOK, U("_H.MDB 一覧の3行目"));
+    s.StartConversion();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(shape("C"), U("オニール"));
+    EXPECT_EQ(shape("D"), U("台形"));
+    EXPECT_EQ(shape("B"), U("不整形"));
+    EXPECT_EQ(s.meterValue, 2);
+    EXPECT_TRUE(s.statusText.isEmpty());
 }
 
 TEST_F(StringReplaceTest, DecliningOrAMissingRegisterWritesNothing) {

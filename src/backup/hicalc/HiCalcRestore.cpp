@@ -20,6 +20,7 @@
 #include "common/TextFile.h"
 #include "common/ZipCommands.h"
 #include "factors/ComparisonTable.h"
+#include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/archive/LzhArchive.h"
 #include "platform/db/DbError.h"
@@ -318,7 +319,7 @@ int HiCalcRestore::restoreCases(const QString &path, int ticked) {
     }
     const bool caseNumberKey = answer == vbYes;
     // Every record is read before SI_HOSEI.MDB is touched: a damaged file changes nothing.
-    std::vector<HiCaseRecord> records;
+    std::vector<std::pair<int, HiCaseRecord>> records; // list row, record
     try {
         ClsTextFile file;
         if (!file.ReadOpenText(path))
@@ -327,31 +328,37 @@ int HiCalcRestore::restoreCases(const QString &path, int ticked) {
         for (int r = 1; r <= g.MaxRows(); ++r) {
             HiCaseRecord record = ReadHi12Record(file, caseNumberKey);
             if (RowTicked(g, r))
-                records.push_back(std::move(record));
+                records.emplace_back(r, std::move(record));
         }
     } catch (const HiCalcError &e) {
         stopMessage(path, e.message);
         return -1;
     }
-    try {
-        LotTransaction scope;
-        Database *db = OpenAreaFactorStore(scope);
-        if (!db)
-            return -1;
-        Recordset &rs = scope.Table(db, U("主テーブル"));
-        rs.SetIndex(QStringLiteral("IDX1"));
-        int done = 0;
-        for (const HiCaseRecord &record : records) {
+    // Each case is stored as one unit: a case that fails is rolled back and ends the run, the cases before it
+    // stay stored (the meter has counted them).
+    const QString hoseiPath = LotFilePath(U("SI_HOSEI.MDB"));
+    int done = 0;
+    for (const auto &[row, record] : records) {
+        try {
+            LotTransaction scope;
+            Database *db = OpenAreaFactorStore(scope);
+            if (!db)
+                return -1;
+            Recordset &rs = scope.Table(db, U("主テーブル"));
+            rs.SetIndex(QStringLiteral("IDX1"));
             PutHiCaseRecord(rs, record);
-            meter(++done, ticked);
-        }
-        if (!scope.Commit())
+            if (!scope.Commit())
+                return -1;
+        } catch (const DbError &e) {
+            ShowErrorBox(e, QStringLiteral("%1 一覧の%2行目 %3-%4")
+                                .arg(hoseiPath)
+                                .arg(row)
+                                .arg(g.GetText(caseNumberKey ? 4 : 2, row), g.GetText(caseNumberKey ? 5 : 3, row)));
             return -1;
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-        return -1;
+        }
+        meter(++done, ticked);
     }
-    return int(records.size());
+    return done;
 }
 
 } // namespace doza

@@ -150,21 +150,15 @@ void PointReplace::cnv_main() {
     if (row == 0)
         return;
     try {
+        // Rows apply in order, each stored as it is counted: A → B then B → C leaves C, and a failure keeps the
+        // rows before it.
         WithOpenDatabase(path, [&](Database &db) {
-            // Rows apply in order inside one transaction: A → B then B → C leaves C, and a failure leaves all.
-            db.BeginTrans();
-            try {
-                ReplaceGridRows(m_grid, itemName, statusText, meterValue, progress,
-                                [&](const QString &before, const QString &after) { Replace(db, row, before, after); });
-                db.CommitTrans();
-            } catch (...) {
-                db.Rollback();
-                throw;
-            }
+            ReplaceGridRows(m_grid, itemName, statusText, meterValue, progress,
+                            [&](const QString &before, const QString &after) { Replace(db, row, before, after); });
         });
     } catch (const DbError &e) {
         statusText.clear();
-        ShowErrorBox(e, path);
+        ShowErrorBox(e, ReplacementStopPlace(path, meterValue));
         return;
     }
     FinishReplacement(statusText, progress);

@@ -128,6 +128,12 @@ QString CsvImportDoneText(const QString &done, const CsvImportTally &t) {
     return text;
 }
 
+QString CsvStopPlace(const CsvImportTally &t) {
+    if (t.writing <= 0)
+        return {};
+    return fileName(t.path) + QStringLiteral(" %1件目のレコード").arg(t.writing);
+}
+
 void ShowCsvImportDone(const QString &done, const CsvImportTally &t) {
     MsgBox(CsvImportDoneText(done, t),
            CsvImportLeftOut(t) || CsvImportNothingInFile(t) ? vbExclamation : vbInformation);

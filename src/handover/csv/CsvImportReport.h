@@ -25,7 +25,11 @@ struct CsvImportTally {
     int noKey = 0;           // records without the key their card needs, left out
     int records = 0;         // records the file holds (a blank line only for a run of one field)
     bool headerLine = false; // the first record is a header line
+    int writing = 0;         // the record being written (its number in the file, from 1); 0 between records
 };
+
+// Where a run stopped, for the error box: the file's name and the record being written; empty when none was.
+QString CsvStopPlace(const CsvImportTally &t);
 
 // Every record of the file; throws CsvFileRefused when the file cannot be opened or read (reader errors,
 // NUL characters, text that is no CP932). What the reader passed over goes to tally.notes.

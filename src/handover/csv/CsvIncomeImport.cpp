@@ -438,7 +438,9 @@ CsvIncomeImportResult RunCsvIncomeImport(const CsvIncomeImportOptions &o) {
         }
         const std::vector<CsvRecord> records = ReadCsvFileWhole(o.csvPath, tally);
         bool first = true;
+        int number = 0;
         for (const CsvRecord &record : records) {
+            ++number;
             const QStringList fields = record.Fields();
             const bool skipHeader = first && o.headerLine;
             first = false;
@@ -454,7 +456,9 @@ CsvIncomeImportResult RunCsvIncomeImport(const CsvIncomeImportOptions &o) {
                 ++tally.noKey; // a card without a key cannot be stored or shown
                 continue;
             }
+            tally.writing = number;
             WriteRecord(o, items, *title, key);
+            tally.writing = 0;
             ++result.imported;
         }
     } catch (const CsvFileRefused &e) {
@@ -467,11 +471,11 @@ CsvIncomeImportResult RunCsvIncomeImport(const CsvIncomeImportOptions &o) {
         return result;
     } catch (const DbError &e) {
         NormalCursor normal;
-        ShowErrorBox(e);
+        ShowErrorBox(e, CsvStopPlace(tally));
         return result;
     } catch (const std::exception &e) {
         NormalCursor normal;
-        ShowErrorBox(0, QString::fromLocal8Bit(e.what()));
+        ShowErrorBox(0, QString::fromLocal8Bit(e.what()), CsvStopPlace(tally));
         return result;
     }
     NormalCursor normal;

@@ -375,6 +375,7 @@ std::optional<int> RunCsvRegisterImport(const CsvImportRequest &req, CsvImportTa
         const RecordView r(fields, c.source);
         const LotKey key = LotKey::FromInputs(c.shikuNo, c.shikuName, r.mapped(3) ? r.text(3) : QString(),
                                               r.mapped(4) ? r.number(4) : 0, r.mapped(5) ? r.number(5) : 0);
+        tally.writing = int(i) + 1;
         LotTransaction save;
         writeRegister(c, save, r, key);
         writeGroup(openOnce(c.m, memoFile,
@@ -387,6 +388,7 @@ std::optional<int> RunCsvRegisterImport(const CsvImportRequest &req, CsvImportTa
             throw std::runtime_error("the lot could not be saved");
         ++count;
     }
+    tally.writing = 0;
     return count;
 }
 

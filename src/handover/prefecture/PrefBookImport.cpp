@@ -76,18 +76,19 @@ bool ReadPrefWorkbook(GridModel &grid, const QString &path, const PrefBookLayout
 }
 
 void StoreTimeRates(GridModel &grid) {
-    RunPrefWorkbookStore(grid, kRateLotNoCol, [&grid](const LotKey &municipality) {
-        LotTransaction tx;
-        Database *db = tx.Open(LotFilePath(QStringLiteral("SI_OPT_006.MDB")), [](const QString &p) {
-            Database made;
-            CreateDb_SI_OPT_006(workFile().glFileNo, p, made);
-        });
-        if (!db)
-            return false;
-        Recordset rs = db->OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table);
-        for (int row : TickedRows(grid, 1)) {
+    RunPrefWorkbookStore(grid, kRateLotNoCol, [&grid](const LotKey &municipality, int &row) {
+        for (int r : TickedRows(grid, 1)) {
+            row = r;
+            LotTransaction tx;
+            Database *db = tx.Open(LotFilePath(QStringLiteral("SI_OPT_006.MDB")), [](const QString &p) {
+                Database made;
+                CreateDb_SI_OPT_006(workFile().glFileNo, p, made);
+            });
+            if (!db)
+                return false;
+            Recordset &rs = tx.Table(db, QStringLiteral("サブテーブル"));
             // Found rows keep 印, the fourth rate and the prices; new rows start from the table's defaults.
-            const LotKey key = PrefRowLotKey(municipality, grid, row, kRateLotNoCol);
+            const LotKey key = PrefRowLotKey(municipality, grid, r, kRateLotNoCol);
             if (SeekLot(rs, key)) {
                 rs.Edit();
             } else {
@@ -95,12 +96,13 @@ void StoreTimeRates(GridModel &grid) {
                 WriteLotKey(rs, key);
             }
             for (int n = 0; n < 3; ++n)
-                rs.SetValue(QStringLiteral("時点修正率%1").arg(n + 1), Nz_Num(grid.GetText(kRate1Col + n, row)));
-            rs.SetValue(QStringLiteral("備考"), grid.GetText(kRateRemarkCol, row));
+                rs.SetValue(QStringLiteral("時点修正率%1").arg(n + 1), Nz_Num(grid.GetText(kRate1Col + n, r)));
+            rs.SetValue(QStringLiteral("備考"), grid.GetText(kRateRemarkCol, r));
             rs.Update();
+            if (!tx.Commit())
+                return false;
         }
-        rs.Close();
-        return tx.Commit();
+        return true;
     });
 }
 

@@ -422,6 +422,7 @@ bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *ski
 }
 
 void ImportTakuchiText(GridModel &grid, const PrefSkippedLines &skipped) {
+    int at = 0;
     try {
         const std::optional<TitleStart> title = readTitle();
         if (!title)
@@ -431,13 +432,13 @@ void ImportTakuchiText(GridModel &grid, const PrefSkippedLines &skipped) {
             return;
         QString appraiser = title->appraiser;
         for (int row : rows)
-            if (!storeLot(grid, row, *title, appraiser))
+            if (at = row; !storeLot(grid, row, *title, appraiser))
                 return;
     } catch (const DbError &e) {
-        MsgBox(e.description, vbExclamation);
+        MsgBox(PrefStoppedText(e.description, at), vbExclamation);
         return;
     } catch (const TakuchiValueError &e) {
-        MsgBox(e.text, vbExclamation);
+        MsgBox(PrefStoppedText(e.text, at), vbExclamation);
         return;
     }
     MsgBox(PrefCompletionText(skipped), vbInformation);

@@ -8,6 +8,7 @@
 #include "common/TitleInfo.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "handover/prefecture/PrefTextImports.h"
 #include "handover/prefecture/PrefValueCodes.h"
 #include "handover/report_text/ImportRows.h"
 #include "lots/LotTransaction.h"
@@ -183,26 +184,29 @@ LotKey PrefRowLotKey(const LotKey &municipality, const GridModel &grid, int row,
     return LotKey{municipality.shikuNo, municipality.shiku, grid.GetText(lotNoColumn, row), 0, 0};
 }
 
-void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn, const std::function<bool(const LotKey &)> &write) {
+void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn,
+                          const std::function<bool(const LotKey &, int &row)> &write) {
     const HourglassCursor wait;
+    int row = 0;
+    const auto stopped = [&](const QString &description) { MsgBox(PrefStoppedText(description, row), vbExclamation); };
     try {
         const std::optional<LotKey> municipality = PrefStoreMunicipality(grid, lotNoColumn);
-        if (!municipality || !write(*municipality))
+        if (!municipality || !write(*municipality, row))
             return;
     } catch (const DbError &e) {
-        MsgBox(e.description, vbExclamation);
+        stopped(e.description);
         return;
     } catch (const std::exception &e) {
-        MsgBox(QString::fromUtf8(e.what()), vbExclamation);
+        stopped(QString::fromUtf8(e.what()));
         return;
     }
     MsgBox(U("エクセルからのデータ取込が完了しました。"), vbInformation);
 }
 
 void ImportPriceList(GridModel &grid) {
-    RunPrefWorkbookStore(grid, kLotNoCol, [&grid](const LotKey &municipality) {
-        for (int row : TickedRows(grid, kTick))
-            if (!storeLot(rowValues(grid, row, municipality)))
+    RunPrefWorkbookStore(grid, kLotNoCol, [&grid](const LotKey &municipality, int &row) {
+        for (int r : TickedRows(grid, kTick))
+            if (row = r; !storeLot(rowValues(grid, r, municipality)))
                 return false;
         return true;
     });

@@ -22,9 +22,11 @@ void ImportPriceList(GridModel &grid);
 std::optional<LotKey> PrefStoreMunicipality(const GridModel &grid, int lotNoColumn);
 
 // Runs a workbook store under the wait pointer: the checks first (PrefStoreMunicipality), then `write` with the
-// municipality's key. A false from `write` ends quietly (the opener has told the user); a failure thrown ends with
-// its description; otherwise the completion message.
-void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn, const std::function<bool(const LotKey &)> &write);
+// municipality's key; `write` stores each row as its own unit and keeps in `row` the grid row it is storing. A false
+// from `write` ends quietly (the opener has told the user); a failure thrown ends with its description and the row
+// it stopped at (the rows before it stay stored); otherwise the completion message.
+void RunPrefWorkbookStore(const GridModel &grid, int lotNoColumn,
+                          const std::function<bool(const LotKey &, int &row)> &write);
 
 // The key of a grid row: the municipality's, 標準宅地番号 the text of the column as it is, both number parts 0.
 LotKey PrefRowLotKey(const LotKey &municipality, const GridModel &grid, int row, int lotNoColumn);

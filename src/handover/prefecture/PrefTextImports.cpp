@@ -258,6 +258,13 @@ QString PrefCompletionText(const PrefSkippedLines &skipped) {
     return U("取込が完了しました。") + (note.isEmpty() ? QString() : U("\n\n") + note);
 }
 
+QString PrefStoppedText(const QString &description, int row) {
+    if (row <= 0)
+        return description;
+    return description + U("\n\n") + QString::number(row) + U("行目で取込を中止しました。") + U("\n") +
+           U("それより前の行は取り込まれています。");
+}
+
 namespace {
 
 bool storeLots(GridModel &grid, LotWrite write, const PrefSkippedLines &skipped) {
@@ -266,6 +273,7 @@ bool storeLots(GridModel &grid, LotWrite write, const PrefSkippedLines &skipped)
         MsgBox(U("取込対象が選択されていません。"), vbExclamation);
         return false;
     }
+    int at = 0;
     try {
         double shikuNo = 0;
         QString shiku;
@@ -281,6 +289,7 @@ bool storeLots(GridModel &grid, LotWrite write, const PrefSkippedLines &skipped)
             // A row without a lot number names no lot.
             if (key.IsEmpty())
                 continue;
+            at = row;
             LotTransaction tx;
             write(tx, grid, row, key);
             EnsureLotInTree(key);
@@ -288,7 +297,7 @@ bool storeLots(GridModel &grid, LotWrite write, const PrefSkippedLines &skipped)
                 throw DbError::make(dberr::CannotOpen, LotKeyText(key));
         }
     } catch (const std::exception &e) {
-        MsgBox(errorText(e), vbExclamation);
+        MsgBox(PrefStoppedText(errorText(e), at), vbExclamation);
         return false;
     }
     MsgBox(PrefCompletionText(skipped), vbInformation);

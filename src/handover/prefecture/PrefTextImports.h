@@ -26,6 +26,9 @@ struct PrefSkippedLines {
 QString PrefSkippedLinesText(const PrefSkippedLines &skipped);
 // "取込が完了しました。" and that.
 QString PrefCompletionText(const PrefSkippedLines &skipped);
+// A store's failure: its description and, once a grid row was being stored (row > 0), the row the run stopped at and
+// that the rows before it are in.
+QString PrefStoppedText(const QString &description, int row);
 
 // Empties the grid and fills it from the file (record field k in column k + 1, unticked). Failures (the file cannot be opened, a heading with more
 // fields than a record) are told with the mode's prefix; the rows read so far stay. False after a failure.

@@ -402,6 +402,36 @@ TEST_F(KAN_HI_TXT_RESTTest, FolderScreenRestoresAreaFactorsFromATwoVolumeSet) {
     EXPECT_FALSE(QFile::exists(path("TMP")));
 }
 
+// A case whose content its field cannot hold ends the run with the error box naming the file and the row; the
+// cases before it stay stored, the failing case and those after it store nothing, and no count is shown.
+TEST_F(KAN_HI_TXT_RESTTest, AFailingCaseEndsTheRunAndTheCasesBeforeItStay) {
+    const QString tooLong(300, u'長');
+    const QByteArray longContent = tooLong.toUtf8();
+    const QString text = QStringLiteral("\"H30\",3\r\n") + hiCase(1, {{0, "1", "道路の幅員", "4m"}}) +
+                         hiCase(2, {{0, "2", "最寄り駅への接近性", longContent.constData()}}) +
+                         hiCase(3, {{0, "4", "容積率", "200"}});
+    writeSet(QStringLiteral("fd"), QStringLiteral("QvBk_HI12"), QStringLiteral("HI_12.TXT"), text, 1);
+    gszCallerName() = QStringLiteral("SI_OPT_008");
+    KAN_HI_TXT_REST form;
+    form.Prepare();
+    form.ImText1[0]->setText(path("fd"));
+    display(form);
+    GridModel &g = form.list();
+    ASSERT_EQ(g.MaxRows(), 3);
+    form.CSCmdBtn1[0]->click();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo).answer(vbOK, U("一覧の2行目 A-2"));
+        form.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("SI_HOSEI.MDB")));
+    }
+    EXPECT_EQ(hoseiRows(), QStringList{U("取引|A|1|0|街路|道路幅員|4m")});
+    EXPECT_EQ(TickedRowCount(g), 3);
+    form.close();
+}
+
 // Set failures: no list file, Cancel at the disk prompt, a volume that is missing, a record line of another
 // layout (listed, but refused before anything is stored).
 TEST_F(KAN_HI_TXT_RESTTest, FolderScreenFailures) {

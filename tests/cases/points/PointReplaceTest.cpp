@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "PointFixture.h"
+#include "support/DbTestUtil.h"
 #include "cases/points/PointReplace.h"
 #include "cases/points/ui/SI_KOUKI_Conv.h"
 #include "controls/FormHelpers.h"
@@ -136,6 +137,28 @@ TEST_F(PointReplaceTest, RowsApplyInOrderToTheItemOnlyAndSkipEmptyAfterValues) {
     r.cnv_main();
     EXPECT_EQ(stored("SI_KOUJI.MDB", 30).value(3), QStringLiteral("無"));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A row the file refuses ends the run with the error box naming the file and the row: the rows before it stay
+// replaced, the meter counts them, the rows after it are not replaced.
+TEST_F(PointReplaceTest, ARefusedRowEndsTheRunAndTheRowsBeforeItStay) {
+    ASSERT_EQ(ExecEngineSql(koujiPath(), "CREATE TRIGGER refuse BEFORE UPDATE ON サブテーブル1 WHEN "
+                                         "NEW.データ = '防火地域' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    PointReplace r;
+    r.itemName = QStringLiteral("防火規制");
+    r.LOAD_DATA();
+    ASSERT_EQ(r.grid().MaxRows(), 3);
+    r.grid().SetTextFromUser(2, 1, QStringLiteral("準防火地域"));
+    r.grid().SetTextFromUser(2, 2, QStringLiteral("防火地域"));
+    r.grid().SetTextFromUser(2, 3, QStringLiteral("指定なし"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("SI_KOUJI.MDB 一覧の2行目"));
+    r.cnv_main();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored("SI_KOUJI.MDB", 30), QStringList({QStringLiteral("準防火地域"), QStringLiteral("防火"),
+                                                       QStringLiteral("準防火地域"), QString()}));
+    EXPECT_EQ(r.meterValue, 1);
 }
 
 TEST_F(PointReplaceTest, TheScreenListsOneKindAndReplacesInTheKindChosenWhenStarting) {

@@ -643,6 +643,7 @@ TEST_F(FrmCsvImpScreenTest, AColumnBeyondTheRecordStopsTheRunWithTheErrorBox) {
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[1].title, U("エラー"));
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U(" 1件目のレコード]"))); // where the run stopped
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(lotValue(U("SI_101_H.MDB"), U("地積"), U("A")), -1);
 }

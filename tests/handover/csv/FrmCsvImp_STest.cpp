@@ -363,6 +363,7 @@ TEST_F(FrmCsvImpSScreenTest, ChooserPickListAndAnUnopenableRegister) {
         EXPECT_TRUE(boxes.allAnswered());
         ASSERT_EQ(boxes.calls().size(), 2u);
         EXPECT_TRUE(boxes.calls()[1].prompt.contains(RegisterDbFileName(107), Qt::CaseInsensitive));
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("cards.csv」 2件目のレコード]"))); // where the run stopped
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

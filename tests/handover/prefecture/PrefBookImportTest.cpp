@@ -211,6 +211,23 @@ TEST_F(PrefTimeRates, StoresTickedRowsUnderTheTextKeyKeepingTheFieldsNotNamed) {
     EXPECT_EQ(rowCount("SI_OPT_006.MDB", U("サブテーブル")), 2);
 }
 
+// A row the list refuses ends the run with its description and the row it stopped at: the rows before it stay
+// stored, the rows after it are not stored.
+TEST_F(PrefTimeRates, ARefusedRowEndsTheRunAndTheRowsBeforeItStay) {
+    addTitle();
+    addRow(U("住"), U("101"), U("102"), U("103"), U(""));
+    addRow(QString(300, u'長'), U("98"), U("97"), U("96"), U(""));
+    addRow(U("工"), U("1"), U("1"), U("1"), U(""));
+    boxes.answer(vbOK, U("2行目で取込を中止しました。"));
+    StoreTimeRates(grid);
+    EXPECT_TRUE(boxes.allAnswered());
+    const auto kept = rates(U("住"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ((*kept)[U("時点修正率3")].toDouble(), 103);
+    EXPECT_FALSE(rates(U("工")));
+    EXPECT_EQ(rowCount("SI_OPT_006.MDB", U("サブテーブル")), 1);
+}
+
 // The rates grid: 13 columns, all shown, with their titles, widths, alignments and cell kinds.
 TEST_F(PrefTimeRates, TheRatesGridIsLaidOutAsTheWorkbook) {
     const struct {

@@ -479,7 +479,8 @@ TEST_F(PrefLotTextImportTest, FailingLotIsLeftWholeAsItWas) {
     bad[206] = QStringLiteral("13969.17"); // a point the layout never writes
     readAndTick(writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}}), takuchiLine(bad),
                               takuchiLine({{1, "3"}, {3, quotedText("14")}})}));
-    importExpecting("座標の値「13969.17」が正しくありません。");
+    importExpecting("座標の値「13969.17」が正しくありません。\n\n2行目で取込を中止しました。\n"
+                    "それより前の行は取り込まれています。");
     EXPECT_EQ(reg("11", "整理番号").toDouble(), 1.0);
     EXPECT_FALSE(reg("13", "整理番号").isValid());
     EXPECT_FALSE(sub("13", "街路その他").isValid());

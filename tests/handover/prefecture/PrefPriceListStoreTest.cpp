@@ -231,11 +231,12 @@ TEST_F(PrefPriceListStore, AFailingLotStaysAsItWasAndEndsTheRun) {
     addRow({{3, U("住")}, {7, U("100")}});
     addRow({{3, U("商")}, {5, U("新")}, {7, U("200")}, {46, QString(300, u'長')}});
     addRow({{3, U("工")}, {7, U("300")}});
-    boxes.answer(vbOK); // the failure's description
+    boxes.answer(vbOK, U("2行目で取込を中止しました。")); // the failure's description, then where it stopped
     ImportPriceList(grid);
 
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_EQ(boxes.calls()[0].buttons & 0x70, vbExclamation);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("それより前の行は取り込まれています。")));
     EXPECT_TRUE(price(U("住")));
     EXPECT_EQ((*reg(U("商"), {U("所在地番")}))[U("所在地番")].toString(), U("旧"));
     EXPECT_FALSE(price(U("商")));

@@ -382,6 +382,7 @@ TEST_F(PrefTextImportsTest, AFailingLotKeepsNothingOfItself) {
     EXPECT_FALSE(StoreSentences(grid));
     ASSERT_EQ(boxes.calls().size(), 1u);
     EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("SI_09.MDB")));
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("1行目で取込を中止しました。")));
     EXPECT_EQ(fieldOf(U("SI_05.MDB"), U("001"), U("理由")), QVariant(U("<none>")));
     EXPECT_EQ(fieldOf(U("SI_07.MDB"), U("001"), U("理由")), QVariant(U("<none>")));
     EXPECT_FALSE(QFileInfo::exists(LotFilePath(U("SI_04.MDB"))) &&

@@ -85,8 +85,8 @@ void FrmCsvImp::RunCsvImport() {
         req.sourceColumns << mapping().GetText(3, r);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    CsvImportTally tally;
     try {
-        CsvImportTally tally;
         const std::optional<int> count = RunCsvRegisterImport(req, &tally);
         QApplication::restoreOverrideCursor();
         if (count)
@@ -98,7 +98,7 @@ void FrmCsvImp::RunCsvImport() {
         QApplication::restoreOverrideCursor();
         // A refused open has shown its own box already.
         if (QString::fromUtf8(e.what()) != u"refused")
-            ShowFailureBox(e);
+            ShowFailureBox(e, CsvStopPlace(tally));
     }
 }
 
