@@ -133,6 +133,21 @@ QStringList readDropList(const QString &path, const std::function<void(Database 
     return out;
 }
 
+// Each row of 主テーブル in IDX1 order, for a list read by a command: a file that cannot be read is told, naming
+// `shown`. False then.
+bool readMainRows(const QString &path, const QString &shown, const std::function<void(Recordset &)> &row) {
+    return reportingErrors(
+        [&] {
+            withReadOnly(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+                rs.SetIndex(U("IDX1"));
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    row(rs);
+            });
+        },
+        shown);
+}
+
 // The distinct non-empty values of one field of 主テーブル.
 QStringList distinctValues(const QString &path, const QString &field) {
     return readDropList(path, [&](Database &db, QStringList &out) {
@@ -265,21 +280,13 @@ void BulkImport::readUseDistrictMaster() {
     useDistrictChoices.clear();
     useDistrictNumbers.clear();
     const QString path = LotMasterPath(2);
-    const bool read = reportingErrors(
-        [&] {
-            withReadOnly(path, [&](Database &db) {
-                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-                rs.SetIndex(U("IDX1"));
-                for (; !rs.IsEOF(); rs.MoveNext()) {
-                    const QString item = Nz_Str(rs.Value(U("項目")));
-                    if (Trim(item).isEmpty())
-                        continue;
-                    useDistrictChoices << item;
-                    useDistrictNumbers.emplace(item, Nz_Num(rs.Value(U("行番号"))));
-                }
-            });
-        },
-        path);
+    const bool read = readMainRows(path, path, [&](Recordset &rs) {
+        const QString item = Nz_Str(rs.Value(U("項目")));
+        if (Trim(item).isEmpty())
+            return;
+        useDistrictChoices << item;
+        useDistrictNumbers.emplace(item, Nz_Num(rs.Value(U("行番号"))));
+    });
     if (!read) {
         useDistrictChoices.clear();
         useDistrictNumbers.clear();
@@ -401,23 +408,15 @@ void BulkImport::FillSourceFileList() {
             files.push_back(std::move(e));
         return;
     }
-    const bool read = reportingErrors(
-        [&] {
-            withReadOnly(path, [&](Database &db) {
-                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-                rs.SetIndex(U("IDX1"));
-                for (; !rs.IsEOF(); rs.MoveNext()) {
-                    const long no = static_cast<long>(Nz_Num(rs.Value(U("行番号"))));
-                    if (no <= 0)
-                        continue;
-                    const QString text = CatalogueEntryText(no, Nz_Str(rs.Value(U("タイトル"))),
-                                                            Nz_Str(rs.Value(U("和暦"))), rs.Value(U("年")));
-                    if (!text.isEmpty())
-                        files.push_back({text, no});
-                }
-            });
-        },
-        CatalogPath());
+    const bool read = readMainRows(path, CatalogPath(), [&](Recordset &rs) {
+        const long no = static_cast<long>(Nz_Num(rs.Value(U("行番号"))));
+        if (no <= 0)
+            return;
+        const QString text =
+            CatalogueEntryText(no, Nz_Str(rs.Value(U("タイトル"))), Nz_Str(rs.Value(U("和暦"))), rs.Value(U("年")));
+        if (!text.isEmpty())
+            files.push_back({text, no});
+    });
     // A catalogue cut short offers no work file of it.
     if (!read)
         files.resize(1);
