@@ -202,7 +202,7 @@ TEST_F(RateListTest, ImportMessagesAndTheSortAfterNo) {
         official.SetText(2, 9, U("渋谷"));
         ImportRateList(official, RateListKind::Official);
     }
-    // Wards in the grid's Shift-JIS order.
+    // Wards in the order the import's query gives them.
     EXPECT_EQ(official.GetText(2, 1), U("港"));
     EXPECT_EQ(official.GetText(2, 2), U("渋谷"));
     EXPECT_EQ(official.GetText(2, 3), U("中央"));
