@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "shell/AppContext.h"
 #include "appraisal/tables/AccessStaging.h"
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/FactorItemSetStore.h"
@@ -17,16 +16,18 @@
 #include "common/IniFiles.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ForeignMdb.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "shell/AppContext.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/TemplateTableRefresh.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -122,24 +123,43 @@ template <class Use> bool withReadOnly(const QString &path, Use &&use) {
     return true;
 }
 
-// The distinct non-empty values of one field of 主テーブル, quietly empty on any failure.
-QStringList distinctValues(const QString &path, const QString &field) {
+// A drop list, read whenever its input gets the focus: a file that cannot be read is told once while it keeps
+// failing, and offers nothing.
+QStringList readDropList(const QString &path, const std::function<void(Database &, QStringList &)> &read) {
+    static ToldOnce told;
     QStringList out;
-    try {
-        withReadOnly(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("SELECT ") + field + U(" FROM 主テーブル GROUP BY ") + field +
-                                                U(" ORDER BY ") + field,
-                                            RecordsetType::Snapshot);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const QString v = Nz_Str(rs.Value(0));
-                if (!v.isEmpty())
-                    out << v;
-            }
-        });
-    } catch (const std::exception &) {
-        return out;
-    }
+    if (!told.run([&] { withReadOnly(path, [&](Database &db) { read(db, out); }); }, path))
+        out.clear();
     return out;
+}
+
+// Each row of 主テーブル in IDX1 order, for a list read by a command: a file that cannot be read is told, naming
+// `shown`. False then.
+bool readMainRows(const QString &path, const QString &shown, const std::function<void(Recordset &)> &row) {
+    return reportingErrors(
+        [&] {
+            withReadOnly(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+                rs.SetIndex(U("IDX1"));
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    row(rs);
+            });
+        },
+        shown);
+}
+
+// The distinct non-empty values of one field of 主テーブル.
+QStringList distinctValues(const QString &path, const QString &field) {
+    return readDropList(path, [&](Database &db, QStringList &out) {
+        Recordset rs =
+            db.OpenRecordset(U("SELECT ") + field + U(" FROM 主テーブル GROUP BY ") + field + U(" ORDER BY ") + field,
+                             RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString v = Nz_Str(rs.Value(0));
+            if (!v.isEmpty())
+                out << v;
+        }
+    });
 }
 
 void addCondition(BulkFilter &filter, const QString &field, const QString &value) {
@@ -259,19 +279,17 @@ bool BulkImport::IsPrevEditionFolder(const QString &folder) {
 void BulkImport::readUseDistrictMaster() {
     useDistrictChoices.clear();
     useDistrictNumbers.clear();
-    try {
-        withReadOnly(LotMasterPath(2), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-            rs.SetIndex(U("IDX1"));
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const QString item = Nz_Str(rs.Value(U("項目")));
-                if (Trim(item).isEmpty())
-                    continue;
-                useDistrictChoices << item;
-                useDistrictNumbers.emplace(item, Nz_Num(rs.Value(U("行番号"))));
-            }
-        });
-    } catch (const std::exception &) {
+    const QString path = LotMasterPath(2);
+    const bool read = readMainRows(path, path, [&](Recordset &rs) {
+        const QString item = Nz_Str(rs.Value(U("項目")));
+        if (Trim(item).isEmpty())
+            return;
+        useDistrictChoices << item;
+        useDistrictNumbers.emplace(item, Nz_Num(rs.Value(U("行番号"))));
+    });
+    if (!read) {
+        useDistrictChoices.clear();
+        useDistrictNumbers.clear();
     }
 }
 
@@ -390,22 +408,18 @@ void BulkImport::FillSourceFileList() {
             files.push_back(std::move(e));
         return;
     }
-    try {
-        withReadOnly(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-            rs.SetIndex(U("IDX1"));
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const long no = static_cast<long>(Nz_Num(rs.Value(U("行番号"))));
-                if (no <= 0)
-                    continue;
-                const QString text = CatalogueEntryText(no, Nz_Str(rs.Value(U("タイトル"))),
-                                                        Nz_Str(rs.Value(U("和暦"))), rs.Value(U("年")));
-                if (!text.isEmpty())
-                    files.push_back({text, no});
-            }
-        });
-    } catch (const std::exception &) {
-    }
+    const bool read = readMainRows(path, CatalogPath(), [&](Recordset &rs) {
+        const long no = static_cast<long>(Nz_Num(rs.Value(U("行番号"))));
+        if (no <= 0)
+            return;
+        const QString text =
+            CatalogueEntryText(no, Nz_Str(rs.Value(U("タイトル"))), Nz_Str(rs.Value(U("和暦"))), rs.Value(U("年")));
+        if (!text.isEmpty())
+            files.push_back({text, no});
+    });
+    // A catalogue cut short offers no work file of it.
+    if (!read)
+        files.resize(1);
 }
 
 // ---------------------------------------------------------------- drop lists and listings
@@ -454,23 +468,18 @@ QStringList BulkImport::NewNameChoices() const {
 
 QStringList BulkImport::KuikiChoices() {
     districtGrid.SetMaxRows(0);
-    QStringList out;
-    try {
-        withReadOnly(SourceTablesPath(), [&](Database &db) {
-            QString sql = U("SELECT 用途区域, 用途区域番号 FROM 主テーブル");
-            QVariantList params;
-            if (!Trim(tableName).isEmpty()) {
-                sql += U(" WHERE 比準表名 = ?");
-                params << tableName;
-            }
-            sql += U(" GROUP BY 用途区域, 用途区域番号 ORDER BY 用途区域番号");
-            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                out << Nz_Str(rs.Value(0));
-        });
-    } catch (const std::exception &) {
-    }
-    return out;
+    return readDropList(SourceTablesPath(), [&](Database &db, QStringList &out) {
+        QString sql = U("SELECT 用途区域, 用途区域番号 FROM 主テーブル");
+        QVariantList params;
+        if (!Trim(tableName).isEmpty()) {
+            sql += U(" WHERE 比準表名 = ?");
+            params << tableName;
+        }
+        sql += U(" GROUP BY 用途区域, 用途区域番号 ORDER BY 用途区域番号");
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << Nz_Str(rs.Value(0));
+    });
 }
 
 BulkFilter BulkImport::BuildFilter(int kind) const {

@@ -7,10 +7,11 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
-#include "platform/text/VbText.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 #include "storage/FolderSettings.h"
 
 // The wizard's part for the sibling appraisal system's jobs (options 3 and 4).
@@ -70,34 +71,38 @@ void BulkImport::FillUseDistrictMap() {
     const QString path = SourceTablesPath();
     if (!FileExists(path))
         return;
-    try {
-        Database db;
-        if (!DB_OpenReadOnly(db, path))
-            return;
-        Closer closer{db};
-        QString sql = U("SELECT 用途区域 FROM 主テーブル");
-        QStringList where;
-        QVariantList params;
-        if (!Trim(tableName).isEmpty()) {
-            where << U("比準表名 = ?");
-            params << tableName;
-        }
-        if (!Trim(useDistrict).isEmpty()) {
-            where << U("用途区域 = ?");
-            params << useDistrict;
-        }
-        if (!where.isEmpty())
-            sql += U(" WHERE ") + where.join(U(" AND "));
-        sql += U(" GROUP BY 用途区域 ORDER BY 用途区域");
-        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
-        int row = 0;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            districtGrid.SetMaxRows(++row);
-            districtGrid.SetText(1, row, Nz_Str(rs.Value(0)));
-            districtGrid.SetText(2, row, QString());
-        }
-    } catch (const std::exception &) {
-    }
+    const bool read = reportingErrors(
+        [&] {
+            Database db;
+            if (!DB_OpenReadOnly(db, path))
+                return;
+            Closer closer{db};
+            QString sql = U("SELECT 用途区域 FROM 主テーブル");
+            QStringList where;
+            QVariantList params;
+            if (!Trim(tableName).isEmpty()) {
+                where << U("比準表名 = ?");
+                params << tableName;
+            }
+            if (!Trim(useDistrict).isEmpty()) {
+                where << U("用途区域 = ?");
+                params << useDistrict;
+            }
+            if (!where.isEmpty())
+                sql += U(" WHERE ") + where.join(U(" AND "));
+            sql += U(" GROUP BY 用途区域 ORDER BY 用途区域");
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+            int row = 0;
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                districtGrid.SetMaxRows(++row);
+                districtGrid.SetText(1, row, Nz_Str(rs.Value(0)));
+                districtGrid.SetText(2, row, QString());
+            }
+        },
+        path);
+    // A source cut short assigns nothing, rather than a part of its use districts.
+    if (!read)
+        districtGrid.SetMaxRows(0);
 }
 
 bool BulkImport::IsMappedUseDistrict(const QString &text) const {

@@ -4,12 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "factors/FactorGridRows.h"
-#include "factors/FactorItemArrays.h"
-#include "factors/FactorLookups.h"
-#include "factors/ItemNameMappers.h"
-#include "factors/RendoKomoku.h"
-#include "factors/ComparisonTable.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -17,15 +11,22 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorGridRows.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
+#include "factors/ItemNameMappers.h"
+#include "factors/RendoKomoku.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "storage/ComparisonTableDbs.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -466,27 +467,30 @@ QStringList FactorItemEditor::PickEntries(int owner) {
     switch (owner) {
     case 0:
         m_numbers.clear();
-        try {
-            const bool named = !Trim(s.shoshikiNameInput).isEmpty();
-            WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
-                Recordset rs = db.OpenRecordset(
-                    U("SELECT DISTINCT 用途区域, 用途区域番号 FROM 主テーブル") +
-                        (named ? U(" WHERE 比準表名 = ?") : QString()) + U(" ORDER BY 用途区域番号"),
-                    RecordsetType::Snapshot, named ? QVariantList{s.shoshikiNameInput} : QVariantList{});
-                for (; !rs.IsEOF(); rs.MoveNext()) {
-                    out << Nz_Str(rs.Value(0));
-                    m_numbers.push_back(Nz_Num(rs.Value(1)));
-                }
-            });
-        } catch (...) {
-            // A damaged file leaves the list as far as it got.
+        // Read at each focus: a file that cannot be read is told once while it keeps failing, and offers nothing.
+        if (FileExists(ComparisonTablePath()) &&
+            !m_listRead.run(
+                [&] {
+                    const bool named = !Trim(s.shoshikiNameInput).isEmpty();
+                    WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
+                        Recordset rs = db.OpenRecordset(
+                            U("SELECT DISTINCT 用途区域, 用途区域番号 FROM 主テーブル") +
+                                (named ? U(" WHERE 比準表名 = ?") : QString()) + U(" ORDER BY 用途区域番号"),
+                            RecordsetType::Snapshot, named ? QVariantList{s.shoshikiNameInput} : QVariantList{});
+                        for (; !rs.IsEOF(); rs.MoveNext()) {
+                            out << Nz_Str(rs.Value(0));
+                            m_numbers.push_back(Nz_Num(rs.Value(1)));
+                        }
+                    });
+                },
+                ComparisonTablePath())) {
+            out.clear();
+            m_numbers.clear();
         }
         break;
     case 3:
-        try {
-            out = ComparisonTableNames(workFile().gszWorkPath);
-        } catch (...) {
-        }
+        if (!m_listRead.run([&] { out = ComparisonTableNames(workFile().gszWorkPath); }, ComparisonTablePath()))
+            out.clear();
         break;
     case 1:
         if (m_kind == 1 && FileExists(YouinDbPath(s.Kind())))

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/ReportingErrors.h"
 #include "factors/FactorItemSet.h"
 
 namespace doza {
@@ -93,6 +94,7 @@ private:
 
     int m_kind;
     std::vector<double> m_numbers; // 用途区域番号 of the use-district list, by position
+    ToldOnce m_listRead;           // the box of a list's file that cannot be read, once while it keeps failing
 };
 
 } // namespace doza

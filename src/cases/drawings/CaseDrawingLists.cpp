@@ -1,5 +1,6 @@
 #include "cases/drawings/CaseDrawingLists.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QList>
 #include <algorithm>
@@ -15,9 +16,9 @@
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/CaseKinds.h"
@@ -229,12 +230,13 @@ int CaseMap_ListAdopted(GridModel &g, const QString &kindText) {
     const CaseDrawingKind *kind = kindWithDatabase(kindText, true, path);
     if (!kind)
         return 0;
-    // By key, the number as a number: the engine's order is not the list's.
+    // By key, 管理１ as the database orders it (the list of all cases reads it so), the number as a number.
     std::vector<int> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);
+    const QCollator &collator = JapaneseCollator();
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const QByteArray ka = ToCp932(texts[a]), kb = ToCp932(texts[b]);
-        return ka != kb ? ka < kb : numbers[a] < numbers[b];
+        const int c = collator.compare(texts[a], texts[b]);
+        return c != 0 ? c < 0 : numbers[a] < numbers[b];
     });
     onDatabase(path, [&](Database &db) {
         Recordset header = openIndexed(db, kind->row->header);

@@ -126,10 +126,11 @@ void clearGrid(GridModel &g) {
     g.SetMaxRows(0);
 }
 
+// 管理１ as the database orders it, as the listing query reads it.
 void sortByKey(GridModel &g) {
     if (g.MaxRows() > 0)
         g.Sort(GridBlock(1, 1, g.MaxCols(), g.MaxRows()), kSortByRow,
-               {{KeyCol::CurKey1, kSortAscending}, {KeyCol::CurKey2, kSortAscending}});
+               {{KeyCol::CurKey1, kSortAscending}, {KeyCol::CurKey2, kSortAscending}}, kTextOrderJapanese);
 }
 
 // The listing query: one record per case with the value row 1/4 (every case for 直接法), ordered by key.

@@ -126,7 +126,8 @@ void Jirei_SearchForWizard(GridModel &list, const QString &kindName, const QStri
         return;
     }
     list.SortKeys = {{2, kSortAscending}, {3, kSortAscending}};
-    list.Sort(GridBlock(1, 1, list.MaxCols(), list.MaxRows()), kSortByRow, list.SortKeys);
+    // 管理１ as the query read it: the database's order, not the grid's bytes.
+    list.Sort(GridBlock(1, 1, list.MaxCols(), list.MaxRows()), kSortByRow, list.SortKeys, kTextOrderJapanese);
     if (hideNumbered)
         HoseiGrid_SelectFilled(list, kindName);
     list.SetActiveCell(1, 1);
@@ -143,7 +144,7 @@ void Jirei_ListAdopted(GridModel &list, const QString &kindName) {
     if (kindName == u"取引宅地" || kindName == u"直接法" || kindName == u"賃貸" || kindName == u"造成")
         AppendAdopted(list, kindName);
     if (list.MaxRows() > 0 && !list.SortKeys.empty())
-        list.Sort(GridBlock(1, 1, list.MaxCols(), list.MaxRows()), kSortByRow, list.SortKeys);
+        list.Sort(GridBlock(1, 1, list.MaxCols(), list.MaxRows()), kSortByRow, list.SortKeys, kTextOrderJapanese);
     list.SetActiveCell(1, 1);
     list.ShowCell(1, 1);
 }

@@ -417,8 +417,9 @@ void SortCases(GridModel &cases, int option) {
     if (cases.MaxRows() < 1)
         return;
     const int first = option == 1 ? CaseNo : Kanri1;
+    // Texts as the database orders them, so that "管理番号順" gives back the order the lists read.
     cases.Sort(GridBlock(1, 1, cases.MaxCols(), cases.MaxRows()), kSortByRow,
-               {{first, kSortAscending}, {first + 1, kSortAscending}});
+               {{first, kSortAscending}, {first + 1, kSortAscending}}, kTextOrderJapanese);
 }
 
 void TickRange(GridModel &cases, int from, int to) {

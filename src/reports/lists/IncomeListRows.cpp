@@ -1,5 +1,6 @@
 #include "reports/lists/IncomeListRows.h"
 
+#include <QCollator>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -21,7 +22,7 @@
 #include "platform/db/ForwardRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
+#include "platform/db/JetSql.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/lists/IncomeListFigures.h"
@@ -142,11 +143,12 @@ std::vector<Row> readCases(Database &db) {
     return rows;
 }
 
-// Empty cells first, then numbers by value (number columns) or texts in Shift-JIS order.
+// Empty cells first, then numbers by value (number columns) or texts as the database orders them (the
+// first pass reads the file by key).
 struct SortCell {
     bool empty = true;
     double number = 0;
-    QByteArray text;
+    QCollatorSortKey text = JapaneseCollator().sortKey(QString());
 };
 
 SortCell sortCell(const QString &cell, bool number) {
@@ -157,7 +159,7 @@ SortCell sortCell(const QString &cell, bool number) {
     if (number)
         c.number = Val(cell);
     else
-        c.text = ToCp932(cell);
+        c.text = JapaneseCollator().sortKey(cell);
     return c;
 }
 
@@ -166,7 +168,7 @@ int compareCells(const SortCell &a, const SortCell &b) {
         return a.empty == b.empty ? 0 : (a.empty ? -1 : 1);
     if (a.number != b.number)
         return a.number < b.number ? -1 : 1;
-    return a.text < b.text ? -1 : (a.text > b.text ? 1 : 0);
+    return a.text.compare(b.text);
 }
 
 // Returns the grid row (from 1) of every row as read.

@@ -1,5 +1,6 @@
 #include "reports/lists/RateListImport.h"
 
+#include <QCollator>
 #include <QDir>
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "grid/GridModel.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
+#include "platform/db/JetSql.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -138,13 +139,13 @@ void SortRateList(GridModel &list) {
     struct Row {
         QStringList cells;
         QString ward;
-        QByteArray wardBytes; // the grid's text order
+        QCollatorSortKey wardKey; // as the import's query orders 標準宅地
         double district, lot;
     };
     std::vector<Row> rows;
     for (int r = 1; r <= kRateListRows; ++r) {
         const QString ward = list.GetText(kRateListWard, r);
-        Row row{{}, ward, ToCp932(ward), RateCell(list, kRateListDistrict, r), RateCell(list, kRateListLot, r)};
+        Row row{{}, ward, JapaneseCollator().sortKey(ward), RateCell(list, kRateListDistrict, r), RateCell(list, kRateListLot, r)};
         for (int c = 1; c <= list.MaxCols(); ++c)
             row.cells << list.GetText(c, r);
         rows.push_back(std::move(row));
@@ -152,8 +153,8 @@ void SortRateList(GridModel &list) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
         if (a.ward.isEmpty() != b.ward.isEmpty())
             return b.ward.isEmpty();
-        if (a.wardBytes != b.wardBytes)
-            return a.wardBytes < b.wardBytes;
+        if (const int c = a.wardKey.compare(b.wardKey); c != 0)
+            return c < 0;
         if (a.district != b.district)
             return a.district < b.district;
         return a.lot < b.lot;

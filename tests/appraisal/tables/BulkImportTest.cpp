@@ -13,6 +13,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "support/ToldOnceCheck.h"
 
 using doza::U;
 
@@ -164,6 +165,42 @@ TEST_F(BulkImportTest, UnknownUseDistrictAbandonsThroughTheRetryBox) {
     EXPECT_EQ(boxes.calls().front().title, U("読込エラー"));
     EXPECT_TRUE(rows(target("SI_HJN.MDB"), "SELECT 項目名 FROM 主テーブル").isEmpty());
     EXPECT_EQ(workFile().gszWorkPath, work());
+}
+
+// Files that open but cannot be read: the drop lists, read at each focus, tell once while the file keeps failing
+// and offer nothing; the file list, the use-district master and the use-district grid tell at each reading and
+// offer none of what they held.
+TEST_F(BulkImportTest, UnreadableSourcesAreToldAndOfferNothing) {
+    putTable(other(), "普通住宅地区", "2027標準", "道路幅員", 9);
+    BulkImport b;
+    chooseOther(b, "2027標準");
+    Database::OpenDatabase(other() + QStringLiteral("/SI_HJN.MDB")).Execute(U("DROP TABLE 主テーブル"));
+    test::ExpectToldOnce([&] { return b.KuikiChoices().isEmpty(); }, U("主テーブル"));
+    {
+        MsgBoxResponder boxes; // the other list of the same file: already told
+        EXPECT_TRUE(b.TableNameChoices().isEmpty());
+    }
+    for (int reading = 0; reading < 2; ++reading) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("主テーブル"));
+        b.districtGrid.SetMaxRows(3);
+        b.FillUseDistrictMap();
+        EXPECT_EQ(b.districtGrid.MaxRows(), 0);
+        EXPECT_TRUE(boxes.allAnswered()) << reading;
+    }
+
+    Database::OpenDatabase(path(QStringLiteral("data/SI_FILE.MDB"))).Execute(U("DROP TABLE 主テーブル"));
+    Database::OpenDatabase(LotMasterPath(2)).Execute(U("DROP TABLE 主テーブル"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, LotMasterPath(2));
+    BulkImport again;
+    again.Open(-1);
+    EXPECT_TRUE(boxes.allAnswered());
+    boxes.answer(vbOK, U("SI_FILE.MDB"));
+    again.ChooseOption(kBulkOtherFile);
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(again.files.size(), 1u);
+    EXPECT_EQ(again.files[0].number, 0);
 }
 
 // The page checks, first failing rule first.

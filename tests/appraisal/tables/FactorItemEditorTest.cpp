@@ -9,13 +9,15 @@
 #include "appraisal/tables/HjnEditorFixture.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
+#include "factors/ComparisonTable.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/ChoiceMasters.h"
-#include "common/SettingsRecord.h"
-#include "storage/ComparisonTableDbs.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
+#include "storage/ComparisonTableDbs.h"
+#include "support/ToldOnceCheck.h"
 
 using doza::U;
 
@@ -224,6 +226,18 @@ TEST_F(FactorItemEditorTest, ItemAndMethodListsFollowTheTables) {
     e.CellChanged(2, 12);
     EXPECT_TRUE(s.Cell(3, 12).isEmpty());
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Both lists over a comparison-table file that opens but cannot be read: told once while it keeps failing,
+// whichever list asks, and nothing offered (no part of the list, no numbers).
+TEST_F(FactorItemEditorTest, PickListsOfAnUnreadableTableFileAreToldOnce) {
+    addTable("住宅", "標準", "街路条件", "a", 1, 2);
+    CreateDb_SI_YOU_4(youFile(4));
+    Database::OpenDatabase(ComparisonTablePath()).Execute(U("DROP TABLE 主テーブル"));
+    FactorItemEditor e(4);
+    test::ExpectToldOnce([&] { return e.PickEntries(0).isEmpty(); }, U("主テーブル"));
+    MsgBoxResponder boxes; // the other list of the same file: already told
+    EXPECT_TRUE(e.PickEntries(3).isEmpty());
 }
 
 // The use-district list of the tables, restricted by the table name, keeps the numbers by position.

@@ -151,6 +151,23 @@ TEST_F(CaseDrawingListsTest, AdoptedCasesComeSortedByKey) {
     EXPECT_TRUE(box.allAnswered());
 }
 
+// Both listings put 管理１ in the database's order (width and case aside), whichever way they read it.
+TEST_F(CaseDrawingListsTest, AdoptedCasesFollowTheKeyOrderOfTheAllCasesList) {
+    for (const char *k : {"住宅2", "c", "Ａ", "住宅１０", "b"})
+        addCase("T01", U(k), 1, {{"事例番号", U("ト")}}, {});
+    addLot(1);
+    addApproach(
+        "SI_05.MDB", 1,
+        {{"管理1", U("住宅2")}, {"番号1", 1}, {"管理2", U("c")}, {"番号2", 1}, {"管理3", U("Ａ")}, {"番号3", 1}});
+    addLot(2);
+    addApproach("SI_05.MDB", 2, {{"管理1", U("住宅１０")}, {"番号1", 1}, {"管理2", U("b")}, {"番号2", 1}});
+    const QStringList order{U("Ａ"), U("b"), U("c"), U("住宅１０"), U("住宅2")};
+    EXPECT_EQ(CaseMap_ListAll(grid, kT01, QString()), 5);
+    EXPECT_EQ(column(CaseMapCol::Kanri1), order);
+    EXPECT_EQ(CaseMap_ListAdopted(grid, kT01), 5);
+    EXPECT_EQ(column(CaseMapCol::Kanri1), order);
+}
+
 TEST_F(CaseDrawingListsTest, DrawingColumnsGoToTheStoreAndBack) {
     addTransactionCases();
     CaseMap_ListAll(grid, kT01, QString());

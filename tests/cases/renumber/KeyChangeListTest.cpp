@@ -226,5 +226,40 @@ TEST_F(KeyChangeAdoptedTest, AdoptedCasesAreListedInKeyOrder) {
     EXPECT_TRUE(box.allAnswered());
 }
 
+// Both listings put 管理１ in the database's order (width and case aside): the query's and the adopted keys'.
+TEST_F(KeyChangeAdoptedTest, BothListingsFollowTheKeyOrderOfTheFile) {
+    const KeyChangeKind *kind = KeyChangeKindByWord(U("取引宅地"));
+    const QString db = WorkFolderPath() + U("SI_T01.MDB");
+    {
+        Database d;
+        Create_TorihikiDB(U("SI_T01"), db, d);
+        ASSERT_TRUE(DB_Open(d, db));
+        for (const char *k : {"住宅2", "c", "Ａ", "住宅１０", "b"}) {
+            d.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 事例番号) VALUES (?, 1, 'ﾄ')"), {U(k)});
+            d.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, 1, 1, 4, 1)"), {U(k)});
+        }
+        DB_Close(d);
+    }
+    addLot(1);
+    addApproach(
+        "SI_05.MDB", 1,
+        {{"管理1", U("住宅2")}, {"番号1", 1}, {"管理2", U("c")}, {"番号2", 1}, {"管理3", U("Ａ")}, {"番号3", 1}});
+    addLot(2);
+    addApproach("SI_05.MDB", 2, {{"管理1", U("住宅１０")}, {"番号1", 1}, {"管理2", U("b")}, {"番号2", 1}});
+    GridModel grid;
+    LayOutKeyChangeGrid(grid, kind);
+    const auto keys = [&] {
+        QStringList out;
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            out << grid.GetText(KeyCol::CurKey1, r);
+        return out;
+    };
+    const QStringList order{U("Ａ"), U("b"), U("c"), U("住宅１０"), U("住宅2")};
+    EXPECT_EQ(ListKeyChangeCases(grid, kind, db, QString(), false), 5);
+    EXPECT_EQ(keys(), order);
+    EXPECT_EQ(ListAdoptedCases(grid, kind, db), 5);
+    EXPECT_EQ(keys(), order);
+}
+
 } // namespace
 } // namespace doza::test

@@ -147,6 +147,27 @@ TEST_F(WizardListsTest, AdoptedCasesOnceInSortOrder) {
     EXPECT_EQ(list.MaxRows(), 0);
 }
 
+// Both lists put 管理１ in the order the query reads it (the database's: width and case aside).
+TEST_F(WizardListsTest, FullAndAdoptedListsFollowTheKeyOrderOfTheFile) {
+    const QString t02 = makeDb(U("取引宅地"), U("T02.MDB"), [](const QString &p) {
+        Database db;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), p, db);
+    });
+    for (const char *k : {"住宅2", "c", "Ａ", "住宅１０", "b"})
+        addCase(U(k), 1, {}, {{1, 2, 13}});
+    closeDb();
+    addLot(1);
+    addLot(2);
+    addApproach("SI_05.MDB", 1,
+                {{"管理1", U("住宅2")}, {"番号1", 1}, {"管理2", U("c")}, {"番号2", 1}, {"管理3", U("Ａ")}, {"番号3", 1}});
+    addApproach("SI_05.MDB", 2, {{"管理1", U("住宅１０")}, {"番号1", 1}, {"管理2", U("b")}, {"番号2", 1}});
+    const QStringList order{U("Ａ1"), U("b1"), U("c1"), U("住宅１０1"), U("住宅21")};
+    Jirei_SearchForWizard(list, U("取引宅地"), t02, QString(), false);
+    EXPECT_EQ(keys(), order);
+    Jirei_SetupListGrid(list, U("取引宅地"));
+    EXPECT_EQ(keys(), order);
+}
+
 TEST_F(WizardListsTest, AdoptedRentalCasesThroughTheDirectCases) {
     addLot(1);
     addApproach("SI_06.MDB", 1, {{"直管理", U("D'1")}, {"直番号", 1}});

@@ -188,6 +188,18 @@ TEST_F(AdoptingLotsTest, MissingFilesAreToldApart) {
     EXPECT_EQ(LOAD_LOT_CASES(U("A"), 1, 0, cases), 0);
 }
 
+// "管理番号順" keeps the case-key order the full list reads (the database's: width and case aside).
+TEST_F(AdoptedCaseSearchTest, KeyOrderOptionKeepsTheOrderOfTheFile) {
+    makeCaseDb();
+    for (const char *k : {"住宅2", "c", "Ａ", "住宅１０", "b"})
+        addCase(k, 1, {}, {});
+    const QStringList order{U("Ａ-1"), U("b-1"), U("c-1"), U("住宅１０-1"), U("住宅2-1")};
+    ASSERT_EQ(DATA_LOAD(cases), 5);
+    EXPECT_EQ(keys(cases), order);
+    SortCases(cases, 0);
+    EXPECT_EQ(keys(cases), order);
+}
+
 TEST_F(AdoptedCaseSearchTest, DisplayOrderAndTicks) {
     cases.SetMaxRows(3);
     SPREAD_INIT(cases);

@@ -44,6 +44,17 @@ TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCase
     EXPECT_FALSE(list.Lock(kColAssumedStructure, 4));
 }
 
+// Lot numbers and 管理１ come as the database orders them (width and case aside), the order the file is read in.
+TEST_F(IncomeBreakdownRowsTest, TextKeysFollowTheOrderOfTheFile) {
+    for (const char *k : {"住宅2", "c", "Ａ", "住宅１０", "b"}) {
+        addCase(U(k), 1, lot(U(k), 1, 0));
+        addCase(U(k), 2, lot(U("L"), 1, 0));
+    }
+    ASSERT_TRUE(LoadCases(list));
+    EXPECT_EQ(column(kColLotNo), U("Ａ|b|c|L|L|L|L|L|住宅１０|住宅2"));
+    EXPECT_EQ(column(kColKanri1), U("Ａ|b|c|Ａ|b|c|住宅１０|住宅2|住宅１０|住宅2"));
+}
+
 // A column shows the value of its own page and number only, not that of a row whose numbers come close to them.
 TEST_F(IncomeBreakdownRowsTest, AColumnShowsOnlyTheRowOfItsExactPageAndNumber) {
     addCase(U("D"), 1, lot(U("A"), 1), {{1, 17, 250}, {3, 809, 400}, {2, 43, 9}});

@@ -202,11 +202,23 @@ TEST_F(RateListTest, ImportMessagesAndTheSortAfterNo) {
         official.SetText(2, 9, U("渋谷"));
         ImportRateList(official, RateListKind::Official);
     }
-    // Wards in the grid's Shift-JIS order.
+    // Wards in the order the import's query gives them.
     EXPECT_EQ(official.GetText(2, 1), U("港"));
     EXPECT_EQ(official.GetText(2, 2), U("渋谷"));
     EXPECT_EQ(official.GetText(2, 3), U("中央"));
     EXPECT_TRUE(official.GetText(2, 4).isEmpty());
+}
+
+// The wards come as the import's query orders 標準宅地 (width and case aside), blank rows last.
+TEST_F(RateListTest, SortPutsTheWardsInTheOrderOfTheFile) {
+    int r = 1;
+    for (const char *k : {"住宅2", "c", "Ａ", "住宅１０", "b"})
+        row(official, r += 2, {{2, k}, {3, "1"}, {4, "1"}});
+    SortRateList(official);
+    QStringList wards;
+    for (int i = 1; i <= 6; ++i)
+        wards << official.GetText(2, i);
+    EXPECT_EQ(wards, (QStringList{U("Ａ"), U("b"), U("c"), U("住宅１０"), U("住宅2"), QString()}));
 }
 
 // 重複地 go to the official list only, other kinds to neither.
