@@ -390,10 +390,13 @@ void ApproachFrame::publishScreenKey() {
 
 // --- the lot shown ---
 
-void ApproachFrame::saveLot() {
-    if (m_lotUnread)
-        return;
-    ignoringErrors([&] { saveRecord(); });
+bool ApproachFrame::saveLot() {
+    bool saved = false;
+    if (!m_lotUnread)
+        ignoringErrors([&] { saved = saveRecord(); });
+    if (!saved)
+        m_saveFailed = true;
+    return saved;
 }
 
 void ApproachFrame::loadLot() {

@@ -469,22 +469,26 @@ void SI_06::ClearMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    const int count = forEachMarkedRow([&](int row) {
-        showListRow(row);
-        ignoringErrors([&] { clearRecord(1); });
-        saveLot();
-        list.SetText(kLotColEntered, row, QString());
-        return true;
-    });
+    int failed = 0;
+    const int count = forEachMarkedRow(
+        [&](int row) {
+            showListRow(row);
+            ignoringErrors([&] { clearRecord(1); });
+            saveLot();
+            list.SetText(kLotColEntered, row, QString());
+            return true;
+        },
+        &failed);
     reactivate(remembered);
     syncFromRecord();
-    method::ReportClearedLots(count);
+    method::ReportClearedLots(count, failed);
 }
 
 void SI_06::AdoptDirectForMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
+    int failed = 0;
     const int count = forEachMarkedRow([&](int row) {
         showListRow(row);
         const LotKey key = screen().KeyFromBoxes();
@@ -507,11 +511,12 @@ void SI_06::AdoptDirectForMarkedLots() {
             return true;
         }
         return false;
-    });
+    }, &failed);
     reactivate(remembered);
     syncFromRecord();
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータを処理しました。"), vbInformation | vbOKOnly);
+    if (count > 0 || failed > 0)
+        MsgBox(QString::number(count) + QStringLiteral("件のデータを処理しました。") + method::KeptMarksLine(failed),
+               (failed > 0 ? vbExclamation : vbInformation) | vbOKOnly);
     else
         MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
 }
@@ -524,6 +529,7 @@ void SI_06::MarkLotsNotComputable() {
                            "で、　\r\n全て算定不可能にします。\r\n\r\nよろしいですか？")))
         return;
     GridModel &list = lotList();
+    int failed = 0;
     {
         HourglassCursor wait;
         const int remembered = list.ActiveRow();
@@ -538,11 +544,12 @@ void SI_06::MarkLotsNotComputable() {
             selectMethod(kNotFound);
             saveLot();
             return true;
-        });
+        }, &failed);
         reactivate(remembered);
         syncFromRecord();
     }
-    MsgBox(QStringLiteral("処理は終了しました。"), vbInformation | vbOKOnly);
+    MsgBox(QStringLiteral("処理は終了しました。") + method::KeptMarksLine(failed),
+           (failed > 0 ? vbExclamation : vbInformation) | vbOKOnly);
 }
 
 } // namespace doza
