@@ -489,29 +489,31 @@ void SI_06::AdoptDirectForMarkedLots() {
     const int remembered = list.ActiveRow();
     saveLot();
     int failed = 0;
-    const int count = forEachMarkedRow([&](int row) {
-        showListRow(row);
-        const LotKey key = screen().KeyFromBoxes();
-        QString kanri1;
-        double kanri2 = 0;
-        if (FindDirectCaseForLot(key.lotNo, key.lotNo1, key.lotNo2, kanri1, kanri2)) {
-            ApproachScreen &s = screen();
-            for (int i = kDirect; i <= kSlashed; ++i)
-                s.setChecked(kOption, i, i == kDirect);
-            s.setText(kDirectKey, kanri1);
-            s.setNumber(kDirectNo, kanri2);
-            // The sync reads the adopted key from the stored record: the new key is stored first.
-            saveLot();
-            ignoringErrors([&] { Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key); });
-            ignoringErrors([&] { GetCase_SI_06_S01(s, kanri1, kanri2); });
-            selectMethod(kDirect);
-            ignoringErrors([&] { Keisan_SI_06(s); });
-            saveLot();
-            list.SetText(kLotColEntered, row, QString());
-            return true;
-        }
-        return false;
-    }, &failed);
+    const int count = forEachMarkedRow(
+        [&](int row) {
+            showListRow(row);
+            const LotKey key = screen().KeyFromBoxes();
+            QString kanri1;
+            double kanri2 = 0;
+            if (FindDirectCaseForLot(key.lotNo, key.lotNo1, key.lotNo2, kanri1, kanri2)) {
+                ApproachScreen &s = screen();
+                for (int i = kDirect; i <= kSlashed; ++i)
+                    s.setChecked(kOption, i, i == kDirect);
+                s.setText(kDirectKey, kanri1);
+                s.setNumber(kDirectNo, kanri2);
+                // The sync reads the adopted key from the stored record: the new key is stored first.
+                saveLot();
+                ignoringErrors([&] { Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key); });
+                ignoringErrors([&] { GetCase_SI_06_S01(s, kanri1, kanri2); });
+                selectMethod(kDirect);
+                ignoringErrors([&] { Keisan_SI_06(s); });
+                saveLot();
+                list.SetText(kLotColEntered, row, QString());
+                return true;
+            }
+            return false;
+        },
+        &failed);
     reactivate(remembered);
     syncFromRecord();
     if (count > 0 || failed > 0)
@@ -534,17 +536,19 @@ void SI_06::MarkLotsNotComputable() {
         HourglassCursor wait;
         const int remembered = list.ActiveRow();
         saveLot();
-        forEachMarkedRow([&](int row) {
-            showListRow(row);
-            for (int i = kDirect; i <= kSlashed; ++i)
-                screen().setChecked(kOption, i, i == kNotFound);
-            ClearCaseData(2);
-            ClearCaseData(3);
-            screen().setText(kReason, reason);
-            selectMethod(kNotFound);
-            saveLot();
-            return true;
-        }, &failed);
+        forEachMarkedRow(
+            [&](int row) {
+                showListRow(row);
+                for (int i = kDirect; i <= kSlashed; ++i)
+                    screen().setChecked(kOption, i, i == kNotFound);
+                ClearCaseData(2);
+                ClearCaseData(3);
+                screen().setText(kReason, reason);
+                selectMethod(kNotFound);
+                saveLot();
+                return true;
+            },
+            &failed);
         reactivate(remembered);
         syncFromRecord();
     }

@@ -304,15 +304,17 @@ void SI_07::BulkNotApplicable() {
         HourglassCursor wait;
         const int noted = list.ActiveRow();
         saveLot();
-        forEachMarkedRow([&](int row) {
-            putRowKeyIntoBoxes(row);
-            loadLot();
-            OptionClick(kNotComputable);
-            screen().setText(kReason, reason);
-            ClearDevelopmentCase();
-            saveLot();
-            return true;
-        }, &failed);
+        forEachMarkedRow(
+            [&](int row) {
+                putRowKeyIntoBoxes(row);
+                loadLot();
+                OptionClick(kNotComputable);
+                screen().setText(kReason, reason);
+                ClearDevelopmentCase();
+                saveLot();
+                return true;
+            },
+            &failed);
         if (noted > 0)
             showListRow(noted);
         colourOptions();

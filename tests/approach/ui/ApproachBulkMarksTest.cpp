@@ -1,8 +1,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <functional>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 
 #include "approach/ui/ApproachFrame.h"
 #include "approach/ui/ApproachScreenFixture.h"
