@@ -399,6 +399,18 @@ bool ApproachFrame::saveLot() {
     return saved;
 }
 
+int ApproachFrame::clearMarkedRecords(int *failed) {
+    return forEachMarkedRow(
+        [&](int row) {
+            showListRow(row);
+            ignoringErrors([&] { clearRecord(1); });
+            saveLot();
+            m_lotList->SetText(kLotColEntered, row, QString());
+            return true;
+        },
+        failed);
+}
+
 void ApproachFrame::loadLot() {
     ignoringErrors([&] { loadRecord(); });
     publishScreenKey();

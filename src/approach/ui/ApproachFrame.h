@@ -235,6 +235,9 @@ protected:
         }
         return count;
     }
+    // The bulk clear's run: each marked lot shown, its record cleared but for the key, saved and its entry mark
+    // taken off; the count of lots cleared (forEachMarkedRow).
+    int clearMarkedRecords(int *failed);
     // After a load: the lot key copy of the screen is known to the other screens.
     void publishScreenKey();
     void colourTopLevelRows();

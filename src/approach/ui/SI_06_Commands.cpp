@@ -470,15 +470,7 @@ void SI_06::ClearMarkedLots() {
     const int remembered = list.ActiveRow();
     saveLot();
     int failed = 0;
-    const int count = forEachMarkedRow(
-        [&](int row) {
-            showListRow(row);
-            ignoringErrors([&] { clearRecord(1); });
-            saveLot();
-            list.SetText(kLotColEntered, row, QString());
-            return true;
-        },
-        &failed);
+    const int count = clearMarkedRecords(&failed);
     reactivate(remembered);
     syncFromRecord();
     method::ReportClearedLots(count, failed);

@@ -277,15 +277,7 @@ void SI_08::ClearMarkedLots() {
     // The shown lot's own edits are kept before the loop loads other lots.
     saveLot();
     int failed = 0;
-    const int count = forEachMarkedRow(
-        [&](int row) {
-            showListRow(row);
-            ignoringErrors([&] { clearRecord(1); });
-            saveLot();
-            list.SetText(kLotColEntered, row, QString());
-            return true;
-        },
-        &failed);
+    const int count = clearMarkedRecords(&failed);
     if (remembered >= 1)
         showListRow(remembered);
     syncFromRecord();
