@@ -180,10 +180,10 @@ bool Load_SI_07(ApproachScreen &s) {
     return true;
 }
 
-void Save_SI_07(ApproachScreen &s) {
+bool Save_SI_07(ApproachScreen &s) {
     TitleParts(s.screenKey);
     if (s.screenKey.IsEmpty())
-        return;
+        return false;
     try {
         LotTransaction scope;
         Database *db = scope.Open(CostDbPath(), [](const QString &path) {
@@ -191,7 +191,7 @@ void Save_SI_07(ApproachScreen &s) {
             CreateDb_SI_07(workFile().glFileNo, path, created);
         });
         if (!db)
-            return;
+            return false;
         Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         if (SeekLot(rs, s.screenKey))
             rs.Edit();
@@ -208,10 +208,11 @@ void Save_SI_07(ApproachScreen &s) {
         UpdateLotSummary(QStringLiteral("SI_07"), k, s.number(kCostPrice));
         s.screenKey.shikuNo = k.shikuNo;
         s.screenKey.shiku = k.shiku;
-        scope.Commit();
+        return scope.Commit();
     } catch (const DbError &e) {
         ShowErrorBox(e);
     }
+    return false;
 }
 
 void Clear_SI_07(ApproachScreen &s, int keepKey) {

@@ -10,7 +10,8 @@ namespace doza {
 struct ApproachScreen;
 
 bool Load_SI_07(ApproachScreen &screen);
-void Save_SI_07(ApproachScreen &screen);
+// True once the lot's record is committed; a failure has been told.
+bool Save_SI_07(ApproachScreen &screen);
 void Clear_SI_07(ApproachScreen &screen, int keepKey);
 void Keisan_SI_07(ApproachScreen &screen);
 void MokuhyoKakusa_SI_07(ApproachScreen &screen);

@@ -223,12 +223,12 @@ bool Load_SI_06(ApproachScreen &s) {
     return loaded;
 }
 
-void Save_SI_06(ApproachScreen &s) {
+bool Save_SI_06(ApproachScreen &s) {
     s.screenKey.shikuNo = titleInfo().gdShikuNo;
     s.screenKey.shiku = titleInfo().gszCityName;
     LotKey key = s.screenKey;
     if (key.IsEmpty())
-        return;
+        return false;
     try {
         LotTransaction save;
         Database *db = save.Open(IncomeDbPath(), [](const QString &path) {
@@ -236,7 +236,7 @@ void Save_SI_06(ApproachScreen &s) {
             CreateDb_SI_06(workFile().glFileNo, path, created);
         });
         if (!db)
-            return;
+            return false;
         Recordset rs = db->OpenRecordset(kMainTable, RecordsetType::Table);
         if (SeekLot(rs, key))
             rs.Edit();
@@ -249,10 +249,11 @@ void Save_SI_06(ApproachScreen &s) {
         rs.Close();
         SaveHoseiAll(CurrentCorrection(), key);
         UpdateLotSummary(QStringLiteral("SI_06"), key, s.number(kIncomeValue));
-        save.Commit();
+        return save.Commit();
     } catch (const DbError &e) {
         ShowErrorBox(e);
     }
+    return false;
 }
 
 void Clear_SI_06(ApproachScreen &s, int keepKey) {

@@ -8,7 +8,8 @@ namespace doza {
 struct ApproachScreen;
 
 bool Load_SI_06(ApproachScreen &screen);
-void Save_SI_06(ApproachScreen &screen);
+// True once the lot's record is committed; a failure has been told.
+bool Save_SI_06(ApproachScreen &screen);
 void Clear_SI_06(ApproachScreen &screen, int keepKey);
 void Keisan_SI_06(ApproachScreen &screen);
 void MokuhyoKakusa_SI_06(ApproachScreen &screen);

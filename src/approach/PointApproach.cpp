@@ -186,14 +186,14 @@ bool Load_SI_08(ApproachScreen &screen) {
     return done;
 }
 
-void Save_SI_08(ApproachScreen &screen) {
+bool Save_SI_08(ApproachScreen &screen) {
     if (screen.screenKey.IsEmpty())
-        return;
+        return false;
     try {
         LotTransaction save;
         Database *db = save.Open(PointDbPath(), CreatePointDb);
         if (!db)
-            return;
+            return false;
         Recordset rs = db->OpenRecordset(kMainTable, RecordsetType::Table);
         if (SeekLot(rs, screen.screenKey))
             rs.Edit();
@@ -208,10 +208,11 @@ void Save_SI_08(ApproachScreen &screen) {
         SaveHoseiAll(CurrentCorrection(), screen.screenKey);
         UpdateLotSummary(QStringLiteral("SI_08"), screen.screenKey, screen.number(kOfficial.result),
                          screen.number(kBenchmark.result));
-        save.Commit();
+        return save.Commit();
     } catch (const DbError &e) {
         ShowErrorBox(e);
     }
+    return false;
 }
 
 void Clear_SI_08(ApproachScreen &screen, int keepKey) {

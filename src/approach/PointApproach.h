@@ -9,7 +9,8 @@ struct ApproachScreen;
 struct CorrectionScreen;
 
 bool Load_SI_08(ApproachScreen &screen);
-void Save_SI_08(ApproachScreen &screen);
+// True once the lot's record is committed; a failure has been told.
+bool Save_SI_08(ApproachScreen &screen);
 void Clear_SI_08(ApproachScreen &screen, int keepKey);
 void Keisan_SI_08(ApproachScreen &screen);
 void MokuhyoKakusa_SI_08(ApproachScreen &screen);

@@ -258,10 +258,10 @@ bool Load_SI_05(ApproachScreen &screen) {
     }
 }
 
-void Save_SI_05(ApproachScreen &screen) {
+bool Save_SI_05(ApproachScreen &screen) {
     LotKey key = screen.screenKey;
     if (key.lotNo.isEmpty() && key.lotNo1 == 0 && key.lotNo2 == 0)
-        return;
+        return false;
     const QString path = SalesDbPath();
     try {
         LotTransaction scope;
@@ -270,7 +270,7 @@ void Save_SI_05(ApproachScreen &screen) {
             CreateDb_SI_05(workFile().glFileNo, file, created);
         });
         if (!db)
-            return;
+            return false;
         Recordset rs = db->OpenRecordset(kMainTable, RecordsetType::Table);
         if (SeekLot(rs, key))
             rs.Edit();
@@ -284,11 +284,12 @@ void Save_SI_05(ApproachScreen &screen) {
         rs.Close();
         SaveHoseiAll(CurrentCorrection(), key);
         UpdateLotSummary(QStringLiteral("SI_05"), key, comparisonPrice);
-        scope.Commit();
+        return scope.Commit();
     } catch (const DbError &e) {
         // Nothing of the lot was written: the scope rolled every file back.
         ShowErrorBox(e, path);
     }
+    return false;
 }
 
 void Clear_SI_05(ApproachScreen &screen, int keepKey) {

@@ -12,7 +12,8 @@ class Database;
 struct ApproachScreen;
 
 bool Load_SI_05(ApproachScreen &screen);
-void Save_SI_05(ApproachScreen &screen);
+// True once the lot's record is committed; a failure has been told.
+bool Save_SI_05(ApproachScreen &screen);
 void Clear_SI_05(ApproachScreen &screen, int keepKey);
 void Keisan_SI_05(ApproachScreen &screen);
 void MokuhyoKakusa_SI_05(ApproachScreen &screen);

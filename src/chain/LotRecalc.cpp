@@ -27,10 +27,10 @@ void RunLotChainSteps(const CheckSink *sink, const QString &label, const LotKey 
     LotCheck_SI_10(sink, label, key);
 }
 
-void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
+bool LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     // The empty key asks for nothing, not even the title check: no message comes of it.
     if (key.IsEmpty())
-        return;
+        return true;
     LotTransaction save;
     // A caller running the chain over many lots has the settings loaded already; reloading them per lot would
     // make the price list read the settings file thousands of times.
@@ -41,7 +41,7 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     // nothing. (Inside a caller's save the run is only settled by the caller's commit, so it always runs.)
     const bool own = save.IsOutermost();
     if (own && !sink && LotChainUpToDate(key))
-        return;
+        return true;
     if (titleCheck != 0)
         LotCheck_SI_01(sink);
     const QString label;
@@ -55,12 +55,15 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
         if (!summary || !SeekLot(*summary, summaryKey))
             UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
     }
-    if (save.Commit() && own)
+    if (!save.Commit())
+        return false;
+    if (own)
         NoteLotChainRun(key);
+    return true;
 }
 
 void InstallCheckChain() {
-    SetLotRecompute([](const LotKey &key, int titleCheck) { LotRecalcAll(nullptr, key, titleCheck); });
+    SetLotRecompute([](const LotKey &key, int titleCheck) { return LotRecalcAll(nullptr, key, titleCheck); });
 }
 
 } // namespace doza

@@ -14,7 +14,8 @@ void RunLotChainSteps(const CheckSink *sink, const QString &label, const LotKey 
 
 // titleCheck 0 skips the title check. Runs inside the caller's LotTransaction when there is one; a run of its
 // own first reloads the settings record (inside a caller's run the caller has loaded it once for all lots).
-void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck);
+// False when its own run could not store the lot (a file was refused, and told).
+bool LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck);
 
 // Gives the lot floor the chain's run (SetLotRecompute): LotRecalcAll without a sink.
 void InstallCheckChain();

@@ -15,9 +15,8 @@ void SetLotRecompute(LotRecomputeFunction recompute) {
     installed() = std::move(recompute);
 }
 
-void RecomputeLot(const LotKey &key, int titleCheck) {
-    if (installed())
-        installed()(key, titleCheck);
+bool RecomputeLot(const LotKey &key, int titleCheck) {
+    return !installed() || installed()(key, titleCheck);
 }
 
 } // namespace doza

@@ -8,10 +8,12 @@
 
 namespace doza {
 
-using LotRecomputeFunction = std::function<void(const LotKey &key, int titleCheck)>;
+// True once the lot's results are stored (or had nothing to store).
+using LotRecomputeFunction = std::function<bool(const LotKey &key, int titleCheck)>;
 void SetLotRecompute(LotRecomputeFunction recompute);
 
 // Runs the installed chain on the lot (titleCheck 0 skips the title check); nothing when none is installed.
-void RecomputeLot(const LotKey &key, int titleCheck);
+// False when the run could not store the lot (a file was refused and has been told).
+bool RecomputeLot(const LotKey &key, int titleCheck);
 
 } // namespace doza

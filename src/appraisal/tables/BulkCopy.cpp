@@ -107,14 +107,15 @@ QString BulkCopyDbPath(int kind) {
     return ResolvePath(AddBackslash(workFile().gszWorkPath) + name);
 }
 
-bool Copy_Hjn(const QString &oldYoutoKuiki, const QString &oldHijunName, const QString &komokuName,
-              const QString &newYoutoKuiki, const QString &newHijunName, const QString &joken, double newYoutoKuikiNo) {
+BulkCopyResult Copy_Hjn(const QString &oldYoutoKuiki, const QString &oldHijunName, const QString &komokuName,
+                        const QString &newYoutoKuiki, const QString &newHijunName, const QString &joken,
+                        double newYoutoKuikiNo) {
     if (oldYoutoKuiki.isEmpty() || oldHijunName.isEmpty() || komokuName.isEmpty() || joken.isEmpty())
-        return false;
+        return BulkCopyResult::Passed;
     const QString path = BulkCopyDbPath(0);
-    bool copied = false;
+    BulkCopyResult copied = BulkCopyResult::Passed;
     try {
-        WithOpenDatabase(path, [&](Database &db) {
+        const bool opened = WithOpenDatabase(path, [&](Database &db) {
             const QString where = U(kHijunKeyWhere);
             const QVariantList oldKey{oldYoutoKuiki, oldHijunName, joken, komokuName};
             const QVariantList newKey{newYoutoKuiki, newHijunName, joken, komokuName};
@@ -130,55 +131,67 @@ bool Copy_Hjn(const QString &oldYoutoKuiki, const QString &oldHijunName, const Q
             const double headingRows = Nz_Num(head[0][4]);
             const double lastCol = Nz_Num(head[0][6]);
             const QStringList keyFields{U("用途区域"), U("比準表名"), U("条件"), U("項目名")};
-            copied = InTransaction(db, path, [&] {
-                QVariantList values{newYoutoKuikiNo};
-                for (const QVariant &v : head[0])
-                    values << Nz_Num(v);
-                WriteKeyed(db, U("主テーブル"), keyFields, newKey, QStringList{U("用途区域番号")} + headFields, values);
+            copied =
+                InTransaction(
+                    db, path,
+                    [&] {
+                        QVariantList values{newYoutoKuikiNo};
+                        for (const QVariant &v : head[0])
+                            values << Nz_Num(v);
+                        WriteKeyed(db, U("主テーブル"), keyFields, newKey, QStringList{U("用途区域番号")} + headFields,
+                                   values);
 
-                const auto headings = ReadRows(
-                    db, U("SELECT * FROM 見出しテーブル WHERE ") + where + U(" AND 行番号 >= 1 AND 行番号 <= ?"),
-                    oldKey + QVariantList{headingRows}, {U("行番号"), U("行タイトル"), U("格差")});
-                for (const auto &h : headings) {
-                    const double row = Nz_Num(h[0]);
-                    if (!Whole(row))
-                        continue;
-                    WriteKeyed(db, U("見出しテーブル"), keyFields + QStringList{U("行番号")},
-                               newKey + QVariantList{row}, {U("行タイトル"), U("格差")}, {Nz_Str(h[1]), Nz_Num(h[2])});
-                }
+                        const auto headings = ReadRows(
+                            db,
+                            U("SELECT * FROM 見出しテーブル WHERE ") + where + U(" AND 行番号 >= 1 AND 行番号 <= ?"),
+                            oldKey + QVariantList{headingRows}, {U("行番号"), U("行タイトル"), U("格差")});
+                        for (const auto &h : headings) {
+                            const double row = Nz_Num(h[0]);
+                            if (!Whole(row))
+                                continue;
+                            WriteKeyed(db, U("見出しテーブル"), keyFields + QStringList{U("行番号")},
+                                       newKey + QVariantList{row}, {U("行タイトル"), U("格差")},
+                                       {Nz_Str(h[1]), Nz_Num(h[2])});
+                        }
 
-                const auto cells = ReadRows(db,
-                                            U("SELECT * FROM 格差テーブル WHERE ") + where +
-                                                U(" AND 行番号 >= 1 AND 行番号 <= ? AND 列番号 >= 3 AND 列番号 <= ?"),
-                                            oldKey + QVariantList{headingRows, lastCol},
-                                            {U("行番号"), U("列番号"), U("行タイトル"), U("列タイトル"), U("格差率")});
-                for (const auto &c : cells) {
-                    const double row = Nz_Num(c[0]);
-                    const double col = Nz_Num(c[1]);
-                    if (!Whole(row) || !Whole(col))
-                        continue;
-                    WriteKeyed(db, U("格差テーブル"), keyFields + QStringList{U("行番号"), U("列番号")},
-                               newKey + QVariantList{row, col}, {U("行タイトル"), U("列タイトル"), U("格差率")},
-                               {Nz_Str(c[2]), Nz_Str(c[3]), Nz_Num(c[4])});
-                }
-            });
+                        const auto cells =
+                            ReadRows(db,
+                                     U("SELECT * FROM 格差テーブル WHERE ") + where +
+                                         U(" AND 行番号 >= 1 AND 行番号 <= ? AND 列番号 >= 3 AND 列番号 <= ?"),
+                                     oldKey + QVariantList{headingRows, lastCol},
+                                     {U("行番号"), U("列番号"), U("行タイトル"), U("列タイトル"), U("格差率")});
+                        for (const auto &c : cells) {
+                            const double row = Nz_Num(c[0]);
+                            const double col = Nz_Num(c[1]);
+                            if (!Whole(row) || !Whole(col))
+                                continue;
+                            WriteKeyed(db, U("格差テーブル"), keyFields + QStringList{U("行番号"), U("列番号")},
+                                       newKey + QVariantList{row, col}, {U("行タイトル"), U("列タイトル"), U("格差率")},
+                                       {Nz_Str(c[2]), Nz_Str(c[3]), Nz_Num(c[4])});
+                        }
+                    })
+                    ? BulkCopyResult::Copied
+                    : BulkCopyResult::Failed;
         });
+        if (!opened)
+            return BulkCopyResult::Failed;
     } catch (const DbError &e) {
         ShowErrorBox(e, path);
-        return false;
+        return BulkCopyResult::Failed;
     }
     return copied;
 }
 
-bool Copy_you(int kind, const QString &oldYoutoKuiki, const QString &oldShoshikiName, const QString &newYoutoKuiki,
-              const QString &newShoshikiName, double newYoutoKuikiNo, const QString &styleName) {
+BulkCopyResult Copy_you(int kind, const QString &oldYoutoKuiki, const QString &oldShoshikiName,
+                        const QString &newYoutoKuiki, const QString &newShoshikiName, double newYoutoKuikiNo,
+                        const QString &styleName) {
     if (kind < 1 || kind > 4 || oldYoutoKuiki.isEmpty() || oldShoshikiName.isEmpty())
-        return false;
+        return BulkCopyResult::Passed;
     const YouinKind &k = YouinKindOf(kind);
     const QString path = BulkCopyDbPath(kind);
-    bool copied = false;
+    BulkCopyResult copied = BulkCopyResult::Passed;
     try {
-        WithOpenDatabase(path, [&](Database &db) {
+        const bool opened = WithOpenDatabase(path, [&](Database &db) {
             const QString where = U("用途区域 = ? AND 書式名 = ?");
             const QVariantList oldKey{oldYoutoKuiki, oldShoshikiName};
             const QVariantList newKey{newYoutoKuiki, newShoshikiName};
@@ -192,38 +205,44 @@ bool Copy_you(int kind, const QString &oldYoutoKuiki, const QString &oldShoshiki
             QStringList fields;
             for (const char *f : SetFields(kind))
                 fields << U(f);
-            copied = InTransaction(db, path, [&] {
-                QStringList headFields{U("用途区域番号")};
-                QVariantList headValues{newYoutoKuikiNo};
-                if (k.hasStyleName) {
-                    headFields << U("様式種類");
-                    headValues << styleName;
-                }
-                WriteKeyed(db, U("主テーブル"), keyFields, newKey, headFields, headValues);
+            copied = InTransaction(db, path,
+                                   [&] {
+                                       QStringList headFields{U("用途区域番号")};
+                                       QVariantList headValues{newYoutoKuikiNo};
+                                       if (k.hasStyleName) {
+                                           headFields << U("様式種類");
+                                           headValues << styleName;
+                                       }
+                                       WriteKeyed(db, U("主テーブル"), keyFields, newKey, headFields, headValues);
 
-                const auto countRow =
-                    ReadRows(db, U("SELECT * FROM サブテーブル1 WHERE ") + where + U(" AND 行番号 = 0"), oldKey,
-                             {U(k.countField)});
-                const double count = countRow.empty() ? 0 : Val(Nz_Str(countRow[0][0]));
-                const auto rows = ReadRows(db,
-                                           U("SELECT * FROM サブテーブル1 WHERE ") + where +
-                                               U(" AND 行番号 >= 0 AND 行番号 <= ? ORDER BY 行番号"),
-                                           oldKey + QVariantList{count}, QStringList{U("行番号")} + fields);
-                for (const auto &r : rows) {
-                    const double row = Nz_Num(r[0]);
-                    if (!Whole(row))
-                        continue;
-                    QVariantList values;
-                    for (size_t i = 1; i < r.size(); ++i)
-                        values << Nz_Str(r[i]);
-                    WriteKeyed(db, U("サブテーブル1"), keyFields + QStringList{U("行番号")}, newKey + QVariantList{row},
-                               fields, values);
-                }
-            });
+                                       const auto countRow = ReadRows(
+                                           db, U("SELECT * FROM サブテーブル1 WHERE ") + where + U(" AND 行番号 = 0"),
+                                           oldKey, {U(k.countField)});
+                                       const double count = countRow.empty() ? 0 : Val(Nz_Str(countRow[0][0]));
+                                       const auto rows =
+                                           ReadRows(db,
+                                                    U("SELECT * FROM サブテーブル1 WHERE ") + where +
+                                                        U(" AND 行番号 >= 0 AND 行番号 <= ? ORDER BY 行番号"),
+                                                    oldKey + QVariantList{count}, QStringList{U("行番号")} + fields);
+                                       for (const auto &r : rows) {
+                                           const double row = Nz_Num(r[0]);
+                                           if (!Whole(row))
+                                               continue;
+                                           QVariantList values;
+                                           for (size_t i = 1; i < r.size(); ++i)
+                                               values << Nz_Str(r[i]);
+                                           WriteKeyed(db, U("サブテーブル1"), keyFields + QStringList{U("行番号")},
+                                                      newKey + QVariantList{row}, fields, values);
+                                       }
+                                   })
+                         ? BulkCopyResult::Copied
+                         : BulkCopyResult::Failed;
         });
+        if (!opened)
+            return BulkCopyResult::Failed;
     } catch (const DbError &e) {
         ShowErrorBox(e, path);
-        return false;
+        return BulkCopyResult::Failed;
     }
     return copied;
 }
@@ -255,6 +274,7 @@ int BulkCopyRun(int kind, GridModel &list, const BulkCopyTarget &target, const B
     for (int row = 1; row <= rows; ++row) {
         if (!Marked(list, row))
             continue;
+        bool failed = false;
         if (FileExists(path)) {
             const QString oldYouto = list.GetText(2, row);
             const QString oldName = list.GetText(3, row);
@@ -262,23 +282,26 @@ int BulkCopyRun(int kind, GridModel &list, const BulkCopyTarget &target, const B
             const double newNo = target.youtoKuikiNo == 0 ? ownNo : target.youtoKuikiNo;
             const QString newYouto = target.youtoKuiki.isEmpty() ? oldYouto : target.youtoKuiki;
             const QString newName = target.name.isEmpty() ? oldName : target.name;
-            bool ok = false;
+            BulkCopyResult result = BulkCopyResult::Passed;
             if (kind == 0) {
                 const QString joken = list.GetText(4, row);
                 const QString komoku = list.GetText(5, row);
                 status(U("「") + oldYouto + kDash + oldName + kDash + komoku + U("」を「") + target.youtoKuiki + kDash +
                        target.name + kDash + komoku + U("」へｺﾋﾟｰ中．．．"));
-                ok = Copy_Hjn(oldYouto, oldName, komoku, newYouto, newName, joken, newNo);
+                result = Copy_Hjn(oldYouto, oldName, komoku, newYouto, newName, joken, newNo);
             } else {
                 status(U("「") + oldYouto + kDash + oldName + U("」を「") + target.youtoKuiki + kDash + target.name +
                        U("」へｺﾋﾟｰ中．．．"));
-                ok = Copy_you(kind, oldYouto, oldName, newYouto, newName, newNo, list.GetText(5, row));
+                result = Copy_you(kind, oldYouto, oldName, newYouto, newName, newNo, list.GetText(5, row));
             }
-            copied += ok;
+            copied += result == BulkCopyResult::Copied;
             if (appContext().giMsg1Answer == 3)
                 break;
+            // A copy the database refused is not done: the row keeps its mark.
+            failed = result == BulkCopyResult::Failed;
         }
-        list.SetText(1, row, U("0"));
+        if (!failed)
+            list.SetText(1, row, U("0"));
         meter(++done, total);
         if (progress.repaint)
             progress.repaint();

@@ -45,14 +45,19 @@ QString BulkCopyDbPath(int kind);
 // marked. Returns the number of units copied.
 int BulkCopyRun(int kind, GridModel &list, const BulkCopyTarget &target, const BulkCopyProgress &progress = {});
 
+// How one copy ended: Passed when there was nothing to copy (an empty key part, the old key missing, the
+// overwrite declined), Failed when the database refused it (told, rolled back).
+enum class BulkCopyResult { Copied, Passed, Failed };
+
 // Copy_Hjn: the table (old 用途区域, old 比準表名, 条件, 項目名) under (new 用途区域, new 比準表名) with the
-// new 用途区域番号, in one transaction. False when nothing was copied (an empty key part, the old table
-// missing, the overwrite declined).
-bool Copy_Hjn(const QString &oldYoutoKuiki, const QString &oldHijunName, const QString &komokuName,
-              const QString &newYoutoKuiki, const QString &newHijunName, const QString &joken, double newYoutoKuikiNo);
+// new 用途区域番号, in one transaction.
+BulkCopyResult Copy_Hjn(const QString &oldYoutoKuiki, const QString &oldHijunName, const QString &komokuName,
+                        const QString &newYoutoKuiki, const QString &newHijunName, const QString &joken,
+                        double newYoutoKuikiNo);
 // Copy_you: the item set (old 用途区域, old 書式名) of the kind's database under the new key; 様式種類 is
 // written for kind 1 only.
-bool Copy_you(int kind, const QString &oldYoutoKuiki, const QString &oldShoshikiName, const QString &newYoutoKuiki,
-              const QString &newShoshikiName, double newYoutoKuikiNo, const QString &styleName);
+BulkCopyResult Copy_you(int kind, const QString &oldYoutoKuiki, const QString &oldShoshikiName,
+                        const QString &newYoutoKuiki, const QString &newShoshikiName, double newYoutoKuikiNo,
+                        const QString &styleName);
 
 } // namespace doza

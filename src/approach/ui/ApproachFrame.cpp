@@ -390,10 +390,25 @@ void ApproachFrame::publishScreenKey() {
 
 // --- the lot shown ---
 
-void ApproachFrame::saveLot() {
-    if (m_lotUnread)
-        return;
-    ignoringErrors([&] { saveRecord(); });
+bool ApproachFrame::saveLot() {
+    bool saved = false;
+    if (!m_lotUnread)
+        ignoringErrors([&] { saved = saveRecord(); });
+    if (!saved)
+        m_saveFailed = true;
+    return saved;
+}
+
+int ApproachFrame::clearMarkedRecords(int *failed) {
+    return forEachMarkedRow(
+        [&](int row) {
+            showListRow(row);
+            ignoringErrors([&] { clearRecord(1); });
+            saveLot();
+            m_lotList->SetText(kLotColEntered, row, QString());
+            return true;
+        },
+        failed);
 }
 
 void ApproachFrame::loadLot() {

@@ -146,7 +146,8 @@ public:
 protected:
     // The approach's record operations and settings; each runs with errors passed over by the caller.
     virtual bool loadRecord() = 0;
-    virtual void saveRecord() = 0;
+    // True once the lot's record is committed.
+    virtual bool saveRecord() = 0;
     virtual void clearRecord(int keepKey) = 0;
     virtual void SetCaseEntryEnabled(bool enabled) = 0;
     virtual void ApplySettingsToScreen() = 0;
@@ -192,8 +193,9 @@ protected:
     bool sharedTool(const QString &id);
 
     void traceMark(const QString &mark, bool startNew = false) const;
-    // Saves the lot shown, unless its load failed: the cleared screen would overwrite the stored lot.
-    void saveLot();
+    // Saves the lot shown, unless its load failed: the cleared screen would overwrite the stored lot. True once
+    // the lot is stored.
+    bool saveLot();
     void loadLot();
     void RefreshMapIfOpen();
     // The settings dialog on its page, after saving the lot shown; true when the settings were changed, reloaded
@@ -209,18 +211,33 @@ protected:
     // inputs, so a child reloaded in place (settings, a copy, the return after a bulk command) locks them again.
     bool shownRowIsChildLot() const;
     // Runs step(row) over the marked rows in list order and takes each mark off after it; returns how many rows
-    // the step counted (returned true).
-    template <class F> int forEachMarkedRow(F &&step) {
+    // the step counted (returned true). A row whose lot could not be saved in its step keeps its mark and its
+    // entry mark and is not counted; `failed` receives how many did so.
+    template <class F> int forEachMarkedRow(F &&step, int *failed = nullptr) {
         int count = 0;
+        if (failed)
+            *failed = 0;
         for (int row = 1; row <= m_lotList->MaxRows(); ++row) {
             if (m_lotList->GetText(kLotColMark, row) != u"1")
                 continue;
-            if (step(row))
+            const QString entered = m_lotList->GetText(kLotColEntered, row);
+            m_saveFailed = false;
+            const bool counted = step(row);
+            if (m_saveFailed) {
+                m_lotList->SetText(kLotColEntered, row, entered);
+                if (failed)
+                    ++*failed;
+                continue;
+            }
+            if (counted)
                 ++count;
             m_lotList->SetText(kLotColMark, row, QStringLiteral("0"));
         }
         return count;
     }
+    // The bulk clear's run: each marked lot shown, its record cleared but for the key, saved and its entry mark
+    // taken off; the count of lots cleared (forEachMarkedRow).
+    int clearMarkedRecords(int *failed);
     // After a load: the lot key copy of the screen is known to the other screens.
     void publishScreenKey();
     void colourTopLevelRows();
@@ -309,6 +326,7 @@ protected:
     std::unique_ptr<ApproachScreen> m_screen;
     // Set by loadRecord when a named lot could not be read; such a lot is never saved.
     bool m_lotUnread = false;
+    bool m_saveFailed = false; // a save since the last marked row began did not store its lot
     std::unique_ptr<GridModel> m_lotList;
     QPointer<frmListBox> m_pickList;
     std::map<QString, QAction *> m_tools;

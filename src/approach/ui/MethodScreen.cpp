@@ -65,9 +65,17 @@ bool ConfirmBulkNotApplicable(const ApproachFrame &frame, const QString &reason,
     return MsgBox(question, vbQuestion | vbOKCancel) == vbOK;
 }
 
-void ReportClearedLots(int count) {
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
+QString KeptMarksLine(int failed) {
+    if (failed <= 0)
+        return QString();
+    return QStringLiteral("\r\n\r\n") + QString::number(failed) +
+           QStringLiteral("件は保存できなかったため、印を残しています。");
+}
+
+void ReportClearedLots(int count, int failed) {
+    if (count > 0 || failed > 0)
+        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。") + KeptMarksLine(failed),
+               (failed > 0 ? vbExclamation : vbInformation) | vbOKOnly);
     else
         MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
 }

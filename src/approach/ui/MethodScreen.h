@@ -54,8 +54,12 @@ void OpenAreaDifference(ApproachFrame &frame, const QString &formName, int first
 // The checks of a bulk "not applicable": a reason typed, a lot marked, and the user's yes to the question.
 bool ConfirmBulkNotApplicable(const ApproachFrame &frame, const QString &reason, const QString &question);
 
-// The count of lots cleared, or the request to mark some.
-void ReportClearedLots(int count);
+// The line that closes a bulk command's message when lots could not be saved (they keep their marks); empty
+// when none failed.
+QString KeptMarksLine(int failed);
+
+// The count of lots cleared (and of those that could not be saved), or the request to mark some.
+void ReportClearedLots(int count, int failed = 0);
 
 } // namespace method
 

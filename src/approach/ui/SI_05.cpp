@@ -428,8 +428,8 @@ bool SI_05::loadRecord() {
     return ok;
 }
 
-void SI_05::saveRecord() {
-    Save_SI_05(screen());
+bool SI_05::saveRecord() {
+    return Save_SI_05(screen());
 }
 
 void SI_05::clearRecord(int keepKey) {

@@ -82,7 +82,7 @@ protected:
     void NumberLostFocus(int index) override;
     bool numberPageKey(int index, int key) override;
     bool loadRecord() override;
-    void saveRecord() override;
+    bool saveRecord() override;
     void clearRecord(int keepKey) override;
     void SetCaseEntryEnabled(bool enabled) override;
     void ApplySettingsToScreen() override;

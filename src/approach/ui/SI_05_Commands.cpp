@@ -1,3 +1,4 @@
+#include "approach/ui/MethodScreen.h"
 #include "approach/ui/SI_05.h"
 #include "approach/ui/SI_05_Internal.h"
 
@@ -409,32 +410,32 @@ void SI_05::ClearCasesOfMarkedLots() {
         return;
     const int remembered = list.ActiveRow();
     saveLot();
-    const int count = forEachMarkedRow([&](int row) {
-        if (IsTopLevelLot(list, row)) {
-            putRowKeyIntoBoxes(row);
-            loadLot();
-            RefreshMapIfOpen();
-            ClearAllCases();
-            saveLot();
-        }
-        list.SetText(kLotColEntered, row, QString());
-        return true;
-    });
+    int failed = 0;
+    const int count = forEachMarkedRow(
+        [&](int row) {
+            if (IsTopLevelLot(list, row)) {
+                putRowKeyIntoBoxes(row);
+                loadLot();
+                RefreshMapIfOpen();
+                ClearAllCases();
+                saveLot();
+            }
+            list.SetText(kLotColEntered, row, QString());
+            return true;
+        },
+        &failed);
     if (remembered >= 1) {
         showListRow(remembered);
         RefreshMapIfOpen();
     }
     syncFromRecord();
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
-    else
-        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+    method::ReportClearedLots(count, failed);
 }
 
 void SI_05::ImportMemoPrices() {
     GridModel &list = lotList();
     saveLot();
-    int count = 0;
+    int count = 0, unsaved = 0;
     QString path;
     bool failed = false;
     std::unique_ptr<HourglassCursor> wait;
@@ -477,16 +478,21 @@ void SI_05::ImportMemoPrices() {
             failed = true;
             break;
         }
-        saveLot();
+        // A lot that could not be stored keeps its mark.
+        if (!saveLot()) {
+            ++unsaved;
+            continue;
+        }
         list.SetText(kLotColMark, row, QStringLiteral("0"));
         ++count;
     }
     wait.reset();
-    if (failed && count == 0)
+    if (failed && count == 0 && unsaved == 0)
         return;
-    if (count > 0) {
-        MsgBox(QString::number(count) + QStringLiteral("件のメモ価格データを取り込みました！"),
-               vbInformation | vbOKOnly);
+    if (count > 0 || unsaved > 0) {
+        MsgBox(QString::number(count) + QStringLiteral("件のメモ価格データを取り込みました！") +
+                   method::KeptMarksLine(unsaved),
+               (unsaved > 0 ? vbExclamation : vbInformation) | vbOKOnly);
     } else {
         MsgBox(QStringLiteral("データが選択されていません！\r\n\r\nメニューバーの［編集］－［全ＯＮ］機能か\r\n"
                               "手動にて左の標準宅地リストの印欄に、チェックをつけて下さい。"),

@@ -455,8 +455,8 @@ bool SI_06::loadRecord() {
     return true;
 }
 
-void SI_06::saveRecord() {
-    Save_SI_06(screen());
+bool SI_06::saveRecord() {
+    return Save_SI_06(screen());
 }
 
 void SI_06::clearRecord(int keepKey) {

@@ -469,49 +469,48 @@ void SI_06::ClearMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    const int count = forEachMarkedRow([&](int row) {
-        showListRow(row);
-        ignoringErrors([&] { clearRecord(1); });
-        saveLot();
-        list.SetText(kLotColEntered, row, QString());
-        return true;
-    });
+    int failed = 0;
+    const int count = clearMarkedRecords(&failed);
     reactivate(remembered);
     syncFromRecord();
-    method::ReportClearedLots(count);
+    method::ReportClearedLots(count, failed);
 }
 
 void SI_06::AdoptDirectForMarkedLots() {
     GridModel &list = lotList();
     const int remembered = list.ActiveRow();
     saveLot();
-    const int count = forEachMarkedRow([&](int row) {
-        showListRow(row);
-        const LotKey key = screen().KeyFromBoxes();
-        QString kanri1;
-        double kanri2 = 0;
-        if (FindDirectCaseForLot(key.lotNo, key.lotNo1, key.lotNo2, kanri1, kanri2)) {
-            ApproachScreen &s = screen();
-            for (int i = kDirect; i <= kSlashed; ++i)
-                s.setChecked(kOption, i, i == kDirect);
-            s.setText(kDirectKey, kanri1);
-            s.setNumber(kDirectNo, kanri2);
-            // The sync reads the adopted key from the stored record: the new key is stored first.
-            saveLot();
-            ignoringErrors([&] { Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key); });
-            ignoringErrors([&] { GetCase_SI_06_S01(s, kanri1, kanri2); });
-            selectMethod(kDirect);
-            ignoringErrors([&] { Keisan_SI_06(s); });
-            saveLot();
-            list.SetText(kLotColEntered, row, QString());
-            return true;
-        }
-        return false;
-    });
+    int failed = 0;
+    const int count = forEachMarkedRow(
+        [&](int row) {
+            showListRow(row);
+            const LotKey key = screen().KeyFromBoxes();
+            QString kanri1;
+            double kanri2 = 0;
+            if (FindDirectCaseForLot(key.lotNo, key.lotNo1, key.lotNo2, kanri1, kanri2)) {
+                ApproachScreen &s = screen();
+                for (int i = kDirect; i <= kSlashed; ++i)
+                    s.setChecked(kOption, i, i == kDirect);
+                s.setText(kDirectKey, kanri1);
+                s.setNumber(kDirectNo, kanri2);
+                // The sync reads the adopted key from the stored record: the new key is stored first.
+                saveLot();
+                ignoringErrors([&] { Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key); });
+                ignoringErrors([&] { GetCase_SI_06_S01(s, kanri1, kanri2); });
+                selectMethod(kDirect);
+                ignoringErrors([&] { Keisan_SI_06(s); });
+                saveLot();
+                list.SetText(kLotColEntered, row, QString());
+                return true;
+            }
+            return false;
+        },
+        &failed);
     reactivate(remembered);
     syncFromRecord();
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータを処理しました。"), vbInformation | vbOKOnly);
+    if (count > 0 || failed > 0)
+        MsgBox(QString::number(count) + QStringLiteral("件のデータを処理しました。") + method::KeptMarksLine(failed),
+               (failed > 0 ? vbExclamation : vbInformation) | vbOKOnly);
     else
         MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
 }
@@ -524,25 +523,29 @@ void SI_06::MarkLotsNotComputable() {
                            "で、　\r\n全て算定不可能にします。\r\n\r\nよろしいですか？")))
         return;
     GridModel &list = lotList();
+    int failed = 0;
     {
         HourglassCursor wait;
         const int remembered = list.ActiveRow();
         saveLot();
-        forEachMarkedRow([&](int row) {
-            showListRow(row);
-            for (int i = kDirect; i <= kSlashed; ++i)
-                screen().setChecked(kOption, i, i == kNotFound);
-            ClearCaseData(2);
-            ClearCaseData(3);
-            screen().setText(kReason, reason);
-            selectMethod(kNotFound);
-            saveLot();
-            return true;
-        });
+        forEachMarkedRow(
+            [&](int row) {
+                showListRow(row);
+                for (int i = kDirect; i <= kSlashed; ++i)
+                    screen().setChecked(kOption, i, i == kNotFound);
+                ClearCaseData(2);
+                ClearCaseData(3);
+                screen().setText(kReason, reason);
+                selectMethod(kNotFound);
+                saveLot();
+                return true;
+            },
+            &failed);
         reactivate(remembered);
         syncFromRecord();
     }
-    MsgBox(QStringLiteral("処理は終了しました。"), vbInformation | vbOKOnly);
+    MsgBox(QStringLiteral("処理は終了しました。") + method::KeptMarksLine(failed),
+           (failed > 0 ? vbExclamation : vbInformation) | vbOKOnly);
 }
 
 } // namespace doza

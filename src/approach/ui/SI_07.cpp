@@ -337,8 +337,8 @@ bool SI_07::loadRecord() {
     return ok;
 }
 
-void SI_07::saveRecord() {
-    Save_SI_07(screen());
+bool SI_07::saveRecord() {
+    return Save_SI_07(screen());
 }
 
 void SI_07::clearRecord(int keepKey) {

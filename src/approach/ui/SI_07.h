@@ -105,7 +105,7 @@ public:
 
 protected:
     bool loadRecord() override;
-    void saveRecord() override;
+    bool saveRecord() override;
     void clearRecord(int keepKey) override;
     void SetCaseEntryEnabled(bool enabled) override;
     void ApplySettingsToScreen() override;

@@ -267,7 +267,7 @@ void SI_07::ClearMarkedLots() {
     const int noted = list.ActiveRow();
     // The lot shown keeps what was typed on it before the others are worked through.
     saveLot();
-    int count = 0;
+    int count = 0, failed = 0;
     for (int row = 1; row <= list.MaxRows(); ++row) {
         moveListCursor(row);
         if (list.GetText(kLotColMark, row) != u"1")
@@ -275,7 +275,11 @@ void SI_07::ClearMarkedLots() {
         putRowKeyIntoBoxes(row);
         loadLot();
         ignoringErrors([&] { clearRecord(1); });
-        saveLot();
+        // A lot that could not be stored keeps its marks.
+        if (!saveLot()) {
+            ++failed;
+            continue;
+        }
         list.SetText(kLotColEntered, row, QString());
         list.SetText(kLotColMark, row, QStringLiteral("0"));
         ++count;
@@ -284,7 +288,7 @@ void SI_07::ClearMarkedLots() {
         showListRow(noted);
     colourOptions();
     relockChildLot();
-    method::ReportClearedLots(count);
+    method::ReportClearedLots(count, failed);
 }
 
 void SI_07::BulkNotApplicable() {
@@ -295,25 +299,29 @@ void SI_07::BulkNotApplicable() {
                                                          "よろしいですか？")))
         return;
     GridModel &list = lotList();
+    int failed = 0;
     {
         HourglassCursor wait;
         const int noted = list.ActiveRow();
         saveLot();
-        forEachMarkedRow([&](int row) {
-            putRowKeyIntoBoxes(row);
-            loadLot();
-            OptionClick(kNotComputable);
-            screen().setText(kReason, reason);
-            ClearDevelopmentCase();
-            saveLot();
-            return true;
-        });
+        forEachMarkedRow(
+            [&](int row) {
+                putRowKeyIntoBoxes(row);
+                loadLot();
+                OptionClick(kNotComputable);
+                screen().setText(kReason, reason);
+                ClearDevelopmentCase();
+                saveLot();
+                return true;
+            },
+            &failed);
         if (noted > 0)
             showListRow(noted);
         colourOptions();
         relockChildLot();
     }
-    MsgBox(QStringLiteral("処理は終了しました。"), vbInformation | vbOKOnly);
+    MsgBox(QStringLiteral("処理は終了しました。") + method::KeptMarksLine(failed),
+           (failed > 0 ? vbExclamation : vbInformation) | vbOKOnly);
 }
 
 } // namespace doza

@@ -420,8 +420,8 @@ bool SI_08::loadRecord() {
     return true;
 }
 
-void SI_08::saveRecord() {
-    Save_SI_08(screen());
+bool SI_08::saveRecord() {
+    return Save_SI_08(screen());
 }
 
 void SI_08::clearRecord(int keepKey) {

@@ -89,7 +89,7 @@ public:
 protected:
     bool numberPageKey(int index, int key) override;
     bool loadRecord() override;
-    void saveRecord() override;
+    bool saveRecord() override;
     void clearRecord(int keepKey) override;
     void SetCaseEntryEnabled(bool enabled) override;
     void ApplySettingsToScreen() override;

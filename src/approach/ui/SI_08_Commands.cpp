@@ -1,3 +1,4 @@
+#include "approach/ui/MethodScreen.h"
 #include "approach/ui/SI_08.h"
 #include "approach/ui/SI_08_Internal.h"
 
@@ -275,20 +276,12 @@ void SI_08::ClearMarkedLots() {
     const int remembered = list.ActiveRow();
     // The shown lot's own edits are kept before the loop loads other lots.
     saveLot();
-    const int count = forEachMarkedRow([&](int row) {
-        showListRow(row);
-        ignoringErrors([&] { clearRecord(1); });
-        saveLot();
-        list.SetText(kLotColEntered, row, QString());
-        return true;
-    });
+    int failed = 0;
+    const int count = clearMarkedRecords(&failed);
     if (remembered >= 1)
         showListRow(remembered);
     syncFromRecord();
-    if (count > 0)
-        MsgBox(QString::number(count) + QStringLiteral("件のデータをクリアしました。"), vbInformation | vbOKOnly);
-    else
-        MsgBox(QStringLiteral("対象のデータに印を付けてください。"), vbExclamation | vbOKOnly);
+    method::ReportClearedLots(count, failed);
 }
 
 } // namespace doza

@@ -243,7 +243,12 @@ int HiCalcRestore::REST_START() {
         return 0;
     if (showStatus)
         showStatus(QString());
-    MsgBox(VbFormat(ticked, QStringLiteral("###0")) + U("件データを復元しました。"), vbOKOnly | vbInformation);
+    // The count is of what was stored; a table whose key lacks a part was passed over and is named.
+    QString text = VbFormat(restored, QStringLiteral("###0")) + U("件データを復元しました。");
+    if (restored < ticked)
+        text += U("\n\n") + VbFormat(ticked - restored, QStringLiteral("###0")) +
+                U("件はキーの欠けた比準表のため、復元していません。");
+    MsgBox(text, vbOKOnly | vbInformation);
     return restored;
 }
 

@@ -458,6 +458,8 @@ long frmDlgFileRemake::rebuildFolder(int kind, const QString &folder, bool workF
     const FolderEntries entries = ListFolder(folder);
     for (const QString &sub : entries.subfolders)
         count += rebuildFolder(kind, AddBackslash(folder) + sub, workFolder);
+    // The stamp says the folder was rebuilt: a folder with a file that failed goes without it.
+    bool whole = true;
     for (const QString &name : entries.mdbFiles) {
         stepMeter();
         const QString upper = name.toUpper();
@@ -466,16 +468,20 @@ long frmDlgFileRemake::rebuildFolder(int kind, const QString &folder, bool workF
         const long rebuilt = Db_RebuildStructure(folder, name, workFolder ? -1 : 0);
         if (rebuilt != 0) {
             ZpfErrListAdd(rebuilt, U("データベース再作成エラー"), AddBackslash(folder) + name, kind);
+            whole = false;
             continue;
         }
         const QString path = AddBackslash(folder) + (TakeUpperCaseName(folder, name) ? upper : name);
         const long repaired = DB_RepairFile(path);
         if (repaired != 0) {
             ZpfErrListAdd(repaired, U("データベース修復と最適化エラー"), path, kind);
+            whole = false;
             continue;
         }
         ++count;
     }
+    if (!whole)
+        return count;
     const ProgramVersionInfo v = ProgramVersion();
     WriteIni(QStringLiteral("ReMake"), QString::fromUtf16(kKindTable[kind].stampKey),
              AddBackslash(folder) + QStringLiteral("QvSystem.ini"), VersionKeyText(v.major, v.minor, v.revision));

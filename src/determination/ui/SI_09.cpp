@@ -589,7 +589,7 @@ bool SI_09::loadRecord() {
     return ok;
 }
 
-void SI_09::saveRecord() {
+bool SI_09::saveRecord() {
     DecisionEntry &e = entry();
     DecisionFromControls(screen().controls, e);
     // The save writes under the screen's key copy (a copy to another row points it elsewhere).
@@ -599,12 +599,13 @@ void SI_09::saveRecord() {
     e.text[0] = key.lotNo;
     e.number[0] = key.lotNo1;
     e.number[1] = key.lotNo2;
-    m_saved = false;
-    ignoringErrors([&] { m_saved = SaveDecision(e); });
+    bool saved = false;
+    ignoringErrors([&] { saved = SaveDecision(e); });
     e.text[0] = no;
     e.number[0] = no1;
     e.number[1] = no2;
     DecisionToControls(e, screen().controls);
+    return saved;
 }
 
 void SI_09::clearRecord(int keepKey) {

@@ -114,7 +114,7 @@ public:
 
 protected:
     bool loadRecord() override;
-    void saveRecord() override;
+    bool saveRecord() override;
     void clearRecord(int keepKey) override;
     void SetCaseEntryEnabled(bool enabled) override { Disp_OyakoLock(enabled); }
     void ApplySettingsToScreen() override;
@@ -154,7 +154,6 @@ private:
     int m_pickId = kPickNone;
     int m_symbolTarget = -1; // the text that takes price symbols, while it has the focus
     bool m_largeFont = false;
-    bool m_saved = false; // the last saveRecord stored the lot
 };
 
 void RegisterSI_09();

@@ -257,9 +257,7 @@ void SI_09::ClearMarkedLots() {
 }
 
 bool SI_09::saveShownLot() {
-    m_saved = false;
-    saveLot();
-    return m_saved;
+    return saveLot();
 }
 
 template <class Prepare, class Step>

@@ -249,16 +249,26 @@ void UpdateCheckedReports(GridModel &grid, double cityNo, const QString &city) {
     Grid_CheckColumn(grid, 1, kWizMark);
     if (MsgBox(QStringLiteral("評価書を最新の状態に更新します。よろしいですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
+    // A lot whose run could not be stored was not updated: it keeps its tick.
+    int failed = 0;
     {
         HourglassCursor hourglass;
         for (int r = 1; r <= grid.MaxRows(); ++r) {
             if (!ticked(grid, r))
                 continue;
-            RecomputeLot(WizardRowKey(grid, r), 0);
+            if (!RecomputeLot(WizardRowKey(grid, r), 0)) {
+                ++failed;
+                continue;
+            }
             grid.SetText(kWizMark, r, QStringLiteral("0"));
         }
     }
-    Grid_CheckColumn(grid, 2, kWizMark);
+    if (failed > 0) {
+        MsgBox(QStringLiteral("評価書の更新が完了しました。\r\n\r\n") + QString::number(failed) +
+                   QStringLiteral("件は更新できなかったため、印を残しています。"),
+               vbExclamation);
+        return;
+    }
     MsgBox(QStringLiteral("評価書の更新が完了しました。"), vbInformation);
 }
 

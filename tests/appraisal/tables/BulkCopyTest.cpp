@@ -3,6 +3,8 @@
 #include "appraisal/tables/BulkCopy.h"
 #include "appraisal/tables/TableExchangeFixture.h"
 #include "grid/GridModel.h"
+#include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 namespace {
@@ -144,6 +146,29 @@ TEST_F(BulkCopyTest, ItemSetsCopyRowsUpToTheirCount) {
 }
 
 // Rows whose database is missing or whose key is gone are passed over quietly, marks cleared.
+// A copy the database refuses is told, rolled back and not done: its row keeps its mark, the others go on.
+TEST_F(BulkCopyTest, ACopyTheDatabaseRefusesKeepsItsMark) {
+    makeTable(work(), U("住宅"), 1, U("2027標準"), U("街路条件"), 1, U("道路幅員"), 3, 2);
+    makeTable(work(), U("住宅"), 1, U("2027標準"), U("環境条件"), 3, U("日照"), 2, 2);
+    {
+        Database db = Database::OpenDatabase(hjn(work()));
+        // A heading row of another table takes the copy's place under a unique index: 日照's copy is refused.
+        db.Execute(U("INSERT INTO 見出しテーブル (用途区域, 比準表名, 条件, 項目名, 行番号) "
+                     "VALUES ('商業', '別', '環境条件', '日照', 1)"));
+        db.Execute(U("CREATE UNIQUE INDEX one_heading ON 見出しテーブル (用途区域, 項目名, 行番号)"));
+        db.Close();
+    }
+    GridModel list;
+    fill(list, {{U("住宅"), U("2027標準"), U("環境条件"), U("日照"), U("1")},
+                {U("住宅"), U("2027標準"), U("街路条件"), U("道路幅員"), U("1")}});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ｴﾗｰ番号："));
+    EXPECT_EQ(BulkCopyRun(0, list, {U("商業"), 5, QString()}), 1);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(marks(list), (QStringList{U("1"), U("0")}));
+    EXPECT_EQ(scalar(hjn(work()), U("SELECT Count(*) FROM 主テーブル WHERE 用途区域 = '商業'")).toInt(), 1);
+}
+
 TEST_F(BulkCopyTest, MissingDatabaseOrKeyPassesRowsOver) {
     GridModel list;
     fill(list, {{U("住宅"), U("A"), U("1")}, {U("住宅"), U("B"), U("1")}});

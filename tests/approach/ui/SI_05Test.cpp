@@ -77,10 +77,10 @@ protected:
             screen().setNumber(45, loadedPrice);
         return ok;
     }
-    void saveRecord() override {
+    bool saveRecord() override {
         prices << screen().screenKey.lotNo + QString::number(screen().number(45));
         calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
-        SI_05::saveRecord();
+        return SI_05::saveRecord();
     }
 };
 

@@ -35,9 +35,9 @@ protected:
         calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo;
         return SI_06::loadRecord();
     }
-    void saveRecord() override {
+    bool saveRecord() override {
         calls << QStringLiteral("save ") + screen().screenKey.lotNo;
-        SI_06::saveRecord();
+        return SI_06::saveRecord();
     }
 };
 

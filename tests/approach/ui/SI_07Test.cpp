@@ -61,9 +61,9 @@ protected:
         calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
         return SI_07::loadRecord();
     }
-    void saveRecord() override {
+    bool saveRecord() override {
         calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
-        SI_07::saveRecord();
+        return SI_07::saveRecord();
     }
 };
 

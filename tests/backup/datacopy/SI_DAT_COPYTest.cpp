@@ -33,9 +33,9 @@ protected:
         calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo;
         return SI_05::loadRecord();
     }
-    void saveRecord() override {
+    bool saveRecord() override {
         calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
-        SI_05::saveRecord();
+        return SI_05::saveRecord();
     }
 };
 

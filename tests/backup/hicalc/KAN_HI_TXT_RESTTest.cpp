@@ -287,8 +287,10 @@ TEST_F(KAN_HI_TXT_RESTTest, ZipScreenBadArchivesAndOldTableFiles) {
     EXPECT_EQ(TickedRowCount(form.list()), 3);
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("3件データを復元しました。"));
+        // The table without its use district is passed over: it is not counted, but named.
+        boxes.answer(vbOK, U("2件データを復元しました。\n\n1件はキーの欠けた比準表のため、復元していません。"));
         form.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(columnText(hjnDb(), U("SELECT 項目名 FROM 主テーブル ORDER BY 項目名")), (QStringList{U("ガス"), U("幅員")}));
 

@@ -261,6 +261,30 @@ TEST_F(RemakeDialog, RebuildStampsEveryVisitedFolderAndUpperCasesTheNames) {
     EXPECT_EQ(stamp(path("root/CODE_SI"), "Code_SI"), version);
 }
 
+// The stamp records a rebuilt folder: a folder where a file could not be rebuilt gets none, its neighbours do.
+TEST_F(RemakeDialog, AFolderWithAFileThatFailedGetsNoStamp) {
+    const QString kihon = path("Kihon");
+    makeDb(kihon + "/GenkyoMap.mdb");
+    QDir().mkpath(kihon + "/Sub");
+    ASSERT_TRUE(test::WriteNoiseFile(kihon + "/Sub/broken.mdb"));
+    frmDlgFileRemake dlg;
+    {
+        MsgBoxResponder missing;
+        missing.answer(vbOK, "ファイルが見つかりません。");
+        dlg.Prepare();
+    }
+    dlg.Check1[7]->setChecked(true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "再作成します。").answer(vbOK, "1個のファイルを再作成しました！");
+    dlg.Cmd[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(dlg.vaSpread3.MaxRows(), 1);
+    EXPECT_TRUE(dlg.vaSpread3.GetText(2, 1).endsWith("データベース再作成エラー"));
+    const ProgramVersionInfo v = ProgramVersion();
+    EXPECT_EQ(stamp(kihon, "Kihon"), VersionKeyText(v.major, v.minor, v.revision));
+    EXPECT_EQ(stamp(kihon + "/Sub", "Kihon"), "");
+}
+
 TEST_F(RemakeDialog, FetchFromKihonReplacesTickedMasterFilesOnly) {
     const QString target = path("root/MST_SI/sub/SI_MST.MDB");
     QDir().mkpath(path("root/MST_SI/sub"));

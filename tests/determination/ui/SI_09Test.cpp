@@ -65,9 +65,9 @@ protected:
         calls << QStringLiteral("load ") + screen().KeyFromBoxes().lotNo + QString::number(screen().number(0));
         return SI_09::loadRecord();
     }
-    void saveRecord() override {
+    bool saveRecord() override {
         calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
-        SI_09::saveRecord();
+        return SI_09::saveRecord();
     }
 };
 

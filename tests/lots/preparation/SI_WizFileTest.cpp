@@ -301,7 +301,10 @@ TEST_F(SI_WizFileTest, TheCleanUpAndUpdateButtonsWorkOnTheGrid) {
         EXPECT_EQ(marked, 0);
     }
     std::vector<LotKey> recomputed;
-    SetLotRecompute([&](const LotKey &k, int) { recomputed.push_back(k); });
+    SetLotRecompute([&](const LotKey &k, int) {
+        recomputed.push_back(k);
+        return true;
+    });
     {
         MsgBoxResponder boxes;
         boxes.answer(vbNo, U("評価書を最新の状態に更新します。"));
@@ -315,6 +318,18 @@ TEST_F(SI_WizFileTest, TheCleanUpAndUpdateButtonsWorkOnTheGrid) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(recomputed, (std::vector<LotKey>{lot(1), lot(2)}));
     EXPECT_EQ(column(w->grid, kWizMark), (QStringList{U("0"), U("0")}));
+    // A lot whose run could not be stored is no lot updated: it keeps its tick and the message says so.
+    recomputed.clear();
+    SetLotRecompute([&](const LotKey &k, int) {
+        recomputed.push_back(k);
+        return !(k == lot(1));
+    });
+    boxes.answer(vbYes, U("評価書を最新の状態に更新します。"))
+        .answer(vbOK, U("評価書の更新が完了しました。\r\n\r\n1件は更新できなかったため、印を残しています。"));
+    w->CSCmdBtn2[9]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(recomputed, (std::vector<LotKey>{lot(1), lot(2)}));
+    EXPECT_EQ(column(w->grid, kWizMark), (QStringList{U("1"), U("0")}));
     // The repair asks first; Cancel does nothing more.
     boxes.answer(vbCancel, U("を修復と最適化します。"));
     w->CSCmdBtn2[13]->click();

@@ -200,24 +200,27 @@ void IncomeSettingFilesDialog::Run() {
     const QString from = m_restore ? folder : work;
     const QString to = m_restore ? work : folder;
     int answer = 0; // はい
-    int j = 0;
+    // Only the files written are counted; a row passed over or whose copy failed keeps its tick.
+    int j = 0, copied = 0, passed = 0, failed = 0;
     for (int row : ticked) {
         ++j;
         Meter->setValue(j);
         const QString name = list.GetText(3, row);
-        if (name.isEmpty())
+        const QString source = name.isEmpty() ? QString() : ResolvePath(JoinFolder(from, name));
+        if (source.isEmpty() || !FileExists(source)) {
+            ++passed;
             continue;
-        const QString source = ResolvePath(JoinFolder(from, name));
-        if (!FileExists(source))
-            continue;
+        }
         const QString target = JoinFolder(to, name);
         const QString existing = ResolvePath(target);
         if (FileExists(existing) && answer != 2) {
             appContext().gszMsg1Text =
                 QStringLiteral("[") + name + QStringLiteral("]は既に存在します。上書きしてもよろしいですか？");
             answer = AskOverwrite();
-            if (answer == 1)
+            if (answer == 1) {
+                ++passed;
                 continue;
+            }
             if (answer == 3) {
                 Beep();
                 MsgBox(QStringLiteral("処理を中止しました。"));
@@ -226,12 +229,23 @@ void IncomeSettingFilesDialog::Run() {
             }
         }
         Text1->setText(name + QStringLiteral("をコピーしています..."));
-        CopyFileShell(source, FileExists(existing) ? existing : target);
+        if (!CopyFileShell(source, FileExists(existing) ? existing : target)) {
+            ++failed;
+            continue;
+        }
         list.SetText(1, row, QStringLiteral("0"));
+        ++copied;
     }
-    MsgBox(QString::number(j) + (m_restore ? QStringLiteral("件のデータを復元しました！")
-                                           : QStringLiteral("件のデータを複写しました！")),
-           vbInformation);
+    const QString verb = m_restore ? QStringLiteral("復元") : QStringLiteral("複写");
+    QString text = QString::number(copied) + QStringLiteral("件のデータを") + verb + QStringLiteral("しました！");
+    if (passed > 0)
+        text += QStringLiteral("\r\n\r\n") + QString::number(passed) +
+                QStringLiteral("件は上書きしなかったか元のファイルが無いため、") + verb +
+                QStringLiteral("していません。");
+    if (failed > 0)
+        text += QStringLiteral("\r\n\r\n") + QString::number(failed) + QStringLiteral("件は") + verb +
+                QStringLiteral("できなかったため、印を残しています。");
+    MsgBox(text, failed > 0 ? vbExclamation : vbInformation);
     Text1->clear();
 }
 

@@ -115,7 +115,7 @@ TEST_F(TokyoOutputDriverTest, TheBureausFactorFileIsCheckedToo) {
 TEST_F(TokyoOutputDriverTest, AFillerWhoseFileIsMissingIsNamedWithTheFile) {
     AddPoint(U("千代田"), 1, 1, 1, 4);
     ASSERT_EQ(LoadLotList(*fill), 1);
-    SetLotRecompute([](const LotKey &, int) {});
+    SetLotRecompute([](const LotKey &, int) { return true; });
     QFile::remove(work() + "SI_05.MDB");
     int filled = 0;
     const std::vector<TokyoFillerStep> steps = {
@@ -177,6 +177,7 @@ TEST_F(TokyoOutputDriverTest, EveryLotIsRecomputedBeforeAnyFillerAndEachFillerGe
         EXPECT_TRUE(DB_Open(own, work() + "SI_00.MDB"));
         own.Close();
         events << QStringLiteral("recompute %1 %2").arg(key.lotNo2).arg(titleCheck);
+        return true;
     });
     const std::vector<TokyoFillerStep> steps = {
         {"appraisal", 3, TokyoRowKind::Appraisal,

@@ -41,7 +41,10 @@ protected:
             return answer;
         });
         m_menu = SetMainMenuShower([this] { ++menuShown; });
-        SetLotRecompute([this](const LotKey &key, int) { recomputed << key.lotNo2; });
+        SetLotRecompute([this](const LotKey &key, int) {
+            recomputed << key.lotNo2;
+            return true;
+        });
     }
     void TearDown() override {
         UnloadAllForms();
@@ -203,6 +206,7 @@ TEST_F(SI_OPT_13_OUTPUTTest, ALotThatCannotBeRecomputedIsNamedAndNoFileIsWritten
     SetLotRecompute([](const LotKey &key, int) {
         if (key.lotNo2 == 2)
             throw DbError(3049, "damaged");
+        return true;
     });
     QStringList told;
     const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {

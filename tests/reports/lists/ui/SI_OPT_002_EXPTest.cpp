@@ -1,23 +1,24 @@
 #include <QDir>
 #include <QFile>
-#include <functional>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "backup/browser/ui/KAN_EXP.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "platform/fs/FileAttr.h"
 #include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
 #include "reports/lists/ui/SI_OPT_002_IMP.h"
-#include "shell/AppContext.h"
 #include "settings/ChoiceMasters.h"
+#include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 #include "support/WhenShown.h"
 
@@ -119,6 +120,27 @@ TEST_F(SettingFilesTest, CopyAsksOncePerFileUntilAllIsChosen) {
     EXPECT_EQ(dlg.list.GetText(1, 1), U("0")); // copied rows lose their tick
 }
 
+// A file the copy could not write is no file copied: its row keeps the tick and the message says so.
+TEST_F(SettingFilesTest, AFileThatCouldNotBeWrittenKeepsItsTickAndIsNotCounted) {
+    putBothUses();
+    ASSERT_TRUE(SetAttr(rangesFile(usb(), kResidentialUse), vbReadOnly));
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    dlg.ImText1->setText(usb());
+    answers = {2};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("' に複写しても良いですか？"))
+            .answer(vbOK, U("1件のデータを複写しました！\r\n\r\n1件は複写できなかったため、印を残しています。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(value(usb(), kResidentialUse), U("8"));
+    EXPECT_EQ(value(usb(), kCommercialUse), U("2"));
+    EXPECT_EQ(dlg.list.GetText(1, rowOf(dlg.list, kResidentialUse)), U("1"));
+    EXPECT_EQ(dlg.list.GetText(1, rowOf(dlg.list, kCommercialUse)), U("0"));
+}
+
 TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
     putBothUses();
     SI_OPT_002_EXP dlg;
@@ -127,7 +149,10 @@ TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
     answers = {1, 0}; // いいえ for the first listed, はい for the second
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        // Only the file written is counted; the one passed over is named.
+        boxes.answer(vbOK).answer(
+            vbOK,
+            U("1件のデータを複写しました！\r\n\r\n1件は上書きしなかったか元のファイルが無いため、複写していません。"));
         dlg.CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     }
@@ -187,7 +212,9 @@ TEST_F(SettingFilesTest, RestoreTakesTheListedNamesFromTheFolderShown) {
     answers = {0};
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("2件のデータを復元しました！"));
+        boxes.answer(vbOK, U("復元します。よろしいですか？"))
+            .answer(vbOK, U("1件のデータを復元しました！\r\n\r\n1件は上書きしなかったか元のファイルが無いため、復元して"
+                            "いません。"));
         dlg.CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     }
@@ -308,7 +335,9 @@ TEST_F(SettingFilesTest, ProgressVanishedFilesAndAMissingRestoreTarget) {
     answers = {0};
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        boxes.answer(vbOK).answer(
+            vbOK,
+            U("1件のデータを複写しました！\r\n\r\n1件は上書きしなかったか元のファイルが無いため、複写していません。"));
         dlg.CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
     }
