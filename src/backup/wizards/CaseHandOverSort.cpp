@@ -104,7 +104,8 @@ void HandOverSortList(GridModel &list, const QString &kindText, const QString &o
     } else {
         key(sortKanri);
     }
-    list.Sort(GridBlock(1, 1, cols, list.MaxRows()), kSortByRow, keys);
+    // Texts in the database's order, so that the key orders list the cases as the file does.
+    list.Sort(GridBlock(1, 1, cols, list.MaxRows()), kSortByRow, keys, kTextOrderJapanese);
 }
 
 } // namespace doza

@@ -154,7 +154,8 @@ void ZpfSpdSort(GridModel &sheet, const QString &order, const QString &kindName)
     const int rows = sheet.MaxRows();
     if (keys.empty() || rows < 1)
         return;
-    sheet.Sort(GridBlock(1, 1, sheet.MaxCols(), rows), kSortByRow, keys);
+    // Texts in the database's order, so that the key orders list the cases as the file does.
+    sheet.Sort(GridBlock(1, 1, sheet.MaxCols(), rows), kSortByRow, keys, kTextOrderJapanese);
 }
 
 void SortCaseListByListOrder(GridModel &list, const QString &path, const QString &kindName, const QString &order) {

@@ -364,6 +364,18 @@ TEST_F(HandOverWizardTest, SortOrdersOfTheList) {
             got += g.GetText(2, i);
         EXPECT_EQ(got, U(expected)) << order;
     }
+    // Keys of both widths in the order the file gives them (the database's collation), not by their bytes.
+    const char *mixed[] = {"住宅2", "c", "Ａ", "住宅１０", "b"};
+    g.SetMaxRows(5);
+    for (int i = 0; i < 5; ++i) {
+        g.SetText(2, i + 1, U(mixed[i]));
+        g.SetText(cols - 3, i + 1, U(mixed[i]));
+    }
+    HandOverSortList(g, kT01, U("管理番号（整理番号）順"));
+    QStringList keys;
+    for (int i = 1; i <= 5; ++i)
+        keys << g.GetText(2, i);
+    EXPECT_EQ(keys, (QStringList{U("Ａ"), U("b"), U("c"), U("住宅１０"), U("住宅2")}));
     EXPECT_EQ(HandOverSortOrders(U("造成")),
               (QStringList{U("調査年月日の昇順"), U("調査年月日の降順"), U("管理番号（整理番号）順"),
                            U("管理番号（整理番号）降順"), U("事例番号順"), U("素地の取得価格の昇順"),

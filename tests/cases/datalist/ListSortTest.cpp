@@ -66,6 +66,15 @@ TEST(ListSortTest, TransactionOrdersGiveTheirKeysOrder) {
     }
 }
 
+TEST(ListSortTest, KeyOrdersFollowTheFileForKeysOfBothWidths) {
+    // The database's collation: Ａ, b, c, 住宅１０, 住宅2 (by bytes b and c came before Ａ, 住宅2 before 住宅１０).
+    GridModel sheet;
+    ZpfSetupSpd_T01(sheet);
+    Put(sheet, 64, {{"住宅2", 1, {}}, {"c", 1, {}}, {"Ａ", 1, {}}, {"住宅１０", 1, {}}, {"b", 1, {}}});
+    datalist::ZpfSpdSort(sheet, U("管理番号（整理番号）順"), U("取引宅地"));
+    EXPECT_EQ(Keys(sheet), (QStringList{U("Ａ/1"), U("b/1"), U("c/1"), U("住宅１０/1"), U("住宅2/1")}));
+}
+
 TEST(ListSortTest, WholeRowsMoveHiddenColumnsIncluded) {
     GridModel sheet;
     PutTransactions(sheet);
