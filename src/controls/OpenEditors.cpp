@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -130,6 +131,16 @@ void EndOpenEditorsBefore(QObject *receiver, const QEvent &event) {
         if (!IsCommandWidget(widget) && !HoldingView(widget))
             return;
         QWidget *origin = Origin(widget);
+        EndEditorsIn(origin->window(), HoldingView(origin));
+        return;
+    }
+    case QEvent::KeyPress: {
+        // A menu's command chosen by the keyboard, as by a click.
+        auto *menu = qobject_cast<QMenu *>(receiver);
+        const int key = static_cast<const QKeyEvent &>(event).key();
+        if (!menu || (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space))
+            return;
+        QWidget *origin = Origin(menu);
         EndEditorsIn(origin->window(), HoldingView(origin));
         return;
     }

@@ -22,7 +22,8 @@ protected:
 bool EndOpenEditors(QWidget *root);
 
 // Called by the application's dispatch before the event reaches its receiver: a close ends the editors of the
-// window it closes; a press of a button, a menu or a shortcut outside a grid ends those of the window it acts on.
+// window it closes; a press of a button, a menu, a tab or another list, a menu's command chosen by the keyboard and a
+// shortcut outside a grid end those of the window they act on.
 void EndOpenEditorsBefore(QObject *receiver, const QEvent &event);
 
 } // namespace doza

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
@@ -96,6 +97,14 @@ TEST(OpenEditors, EveryCommandAndTheCloseTakeWhatIsStillBeingTyped) {
          [](Screen &s) {
              QShortcutEvent event(QKeySequence(Qt::Key_F5), 0);
              QCoreApplication::sendEvent(s.shortcut, &event);
+         }},
+        {"menu by the keyboard",
+         [](Screen &s) {
+             QMenu menu(&s);
+             menu.addAction(s.tool);
+             menu.popup(s.mapToGlobal(QPoint(10, 10)));
+             menu.setActiveAction(s.tool);
+             test::PressKey(&menu, Qt::Key_Return);
          }},
         {"close", [](Screen &s) { s.close(); }},
     };
