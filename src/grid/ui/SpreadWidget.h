@@ -9,13 +9,14 @@
 #include <QPointer>
 #include <QTableView>
 
+#include "controls/OpenEditors.h"
 #include "grid/GridModel.h"
 
 namespace doza {
 
 class SpreadDelegate;
 
-class SpreadWidget : public QTableView {
+class SpreadWidget : public QTableView, public EditorEndingView {
     Q_OBJECT
 public:
     // Shows its own new grid, or the one given (which it then does not own and may outlive).
@@ -27,7 +28,7 @@ public:
     QWidget *activeEditor() const;
     // Ends the open cell editor, its text going into its cell as leaving the cell puts it (the cell's own rules
     // and change handlers included), before what the grid holds is saved, printed or left; false when none was open.
-    bool EndEdit();
+    bool EndEdit() override;
     QTableView *frozenView() const { return m_frozen; }
     using QTableView::edit;
 

@@ -17,6 +17,7 @@
 #include "lots/LotListFixture.h"
 #include "settings/CodeMasters.h"
 #include "storage/LotMasterDbs.h"
+#include "support/GridTyping.h"
 #include "support/WidgetKeys.h"
 
 namespace doza {
@@ -101,6 +102,20 @@ TEST_F(SI_03_sanTest, ClosingStoresTheRowsAndReopeningShowsThemWithZerosEmpty) {
     // Another lot of the same municipality has rows of its own.
     auto other = open("B", 0);
     EXPECT_EQ(other->grid()->GetText(Kind, 1), "");
+}
+
+// A price still being typed when the dialog closes, its editor without the focus, is stored with the rows.
+TEST_F(SI_03_sanTest, APriceStillBeingTypedIsStoredByTheClose) {
+    {
+        auto d = open();
+        d->show();
+        d->grid()->SetText(Kind, 1, "公示地");
+        test::TypeIntoCell(d->vaSpread1, Price, 1, "980000");
+        d->vaSpread1->activeEditor()->clearFocus();
+        d->close();
+    }
+    auto again = open();
+    EXPECT_EQ(again->grid()->GetText(Price, 1), "980000");
 }
 
 TEST_F(SI_03_sanTest, CodeListsFillPrefectureMunicipalityAndPointNameOfTheKind) {

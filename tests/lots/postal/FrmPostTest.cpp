@@ -30,6 +30,7 @@
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "support/GridTyping.h"
 
 using namespace doza;
 
@@ -177,6 +178,18 @@ TEST_F(FrmPostTest, EditsAndNewRowsAreSavedUnderNewKeysAndKeepHiddenColumns) {
     rows = stored();
     EXPECT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[43][U("フィールド9")], QVariant(U("大手町")));
+}
+
+// A town still being typed, its editor without the focus, goes into the save of 保存.
+TEST_F(FrmPostTest, ATownStillBeingTypedGoesIntoTheSave) {
+    FrmPost &f = open();
+    f.show();
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    test::TypeIntoCell(f.Spd(), Town, 1, U("丸の内"));
+    f.Spd()->activeEditor()->clearFocus();
+    f.ToolClick(QStringLiteral("ID_FILE_SAVE"));
+    EXPECT_EQ(f.Spd()->activeEditor(), nullptr);
+    EXPECT_EQ(stored()[3][U("フィールド9")], QVariant(U("丸の内")));
 }
 
 TEST_F(FrmPostTest, ASevenDigitCodeWithALeadingZeroSurvivesAnEdit) {

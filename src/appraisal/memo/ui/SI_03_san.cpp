@@ -330,8 +330,7 @@ void SI_03_san::save() {
 
 void SI_03_san::closeEvent(QCloseEvent *event) {
     // An edit still open goes into the grid before the rows are stored.
-    if (QWidget *editor = vaSpread1->activeEditor())
-        editor->clearFocus();
+    vaSpread1->EndEdit();
     save();
     UnloadFormByHwnd(this);
     QDialog::closeEvent(event);

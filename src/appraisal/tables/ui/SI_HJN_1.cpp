@@ -571,8 +571,7 @@ void SI_HJN_1::listChosen(int row) {
         GridModel &g = t.SS1();
         // The list takes no focus from an edit still open in the cell: it ends first, or its text would
         // overwrite the pick when the grid gets the focus back.
-        if (QWidget *editor = SS1->activeEditor())
-            editor->clearFocus();
+        SS1->EndEdit();
         if (!text.isEmpty()) {
             g.SetText(g.ActiveCol(), g.ActiveRow(), text);
             if (g.ActiveCol() == 1)

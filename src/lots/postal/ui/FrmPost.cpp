@@ -732,8 +732,7 @@ void FrmPost::SearchValue(FrmFind &dialog) {
 
 void FrmPost::endEdit() {
     // An edit still open goes into the grid.
-    if (QWidget *editor = m_spd->activeEditor())
-        editor->clearFocus();
+    m_spd->EndEdit();
 }
 
 void FrmPost::DispHighlightBar() {
@@ -769,6 +768,7 @@ void FrmPost::cursorDirection() {
 
 void FrmPost::ToolClick(const QString &id) {
     try {
+        endEdit(); // a command works on the cells as typed
         if (id == u"ID_FILE_HOME")
             close();
         else if (id == u"ID_FILE_SAVE")

@@ -271,6 +271,31 @@ TEST_F(SI_HJN_1Test, PlusWarningClosesTheListAndAMissingTitleMasterShowsAnEmptyL
     form.close();
 }
 
+// A title picked from the list while the cell's editor is still open, without the focus, stays the cell's text:
+// the typed text goes in first, never over the pick afterwards.
+TEST_F(SI_HJN_1Test, ATitlePickedWhileTheCellIsBeingTypedStays) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    LotMaster_AddItem(EnsureLotMaster(30), 1, U("整形地"));
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    form.editor().table.ImText1[2] = U("形状");
+    SpreadWidget *view = form.SS1;
+    test::TypeIntoCell(view, 1, 1, U("手入力"));
+    ASSERT_EQ(form.listMode, 100);
+    ASSERT_GT(form.List1->count(), 0);
+    view->activeEditor()->clearFocus();
+    const QString picked = form.List1->item(0)->text();
+    Q_EMIT form.List1->itemDoubleClicked(form.List1->item(0));
+    view->EndEdit();
+    EXPECT_EQ(view->activeEditor(), nullptr);
+    EXPECT_EQ(form.editor().table.SS1().GetText(1, 1), picked);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表示している比準表は保存していません。"));
+    form.close();
+}
+
 // Each key input's list, opened by the focus as the user tabs along the key, covers no other input or button of
 // the editor (比準表名, 次, 保存 and 端数処理 stay free), at the editor's size on a 1280×1024 and a 1024×768 screen.
 TEST_F(SI_HJN_1Test, KeyListsCoverNoInputOrButtonOfTheEditor) {
