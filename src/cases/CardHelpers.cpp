@@ -4,6 +4,7 @@
 
 #include "common/EraMaster.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/TextBytes.h"
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
@@ -135,11 +136,11 @@ bool IndexListed(std::span<const int> list, int v) {
 QString Card_MunicipalityPrintName(double prefecture, double municipality) {
     if (prefecture == 0 || municipality == 0)
         return QString();
-    try {
-        return RTrimBlanks(Mst003_Text(prefecture, municipality));
-    } catch (const DbError &) {
-        return QString(); // an unreadable master shows no name
-    }
+    // The name is read again at every load and code change: a master that keeps failing is told once.
+    static ToldOnce told;
+    QString name;
+    told.run([&] { name = RTrimBlanks(Mst003_Text(prefecture, municipality)); }, MunicipalityMasterPath(prefecture));
+    return name;
 }
 
 void Card_ShowMunicipalityName(CardBuffer &card, const QString &numberArray, const QString &label) {

@@ -44,7 +44,7 @@ qint32 Card_Whole(const CardBuffer &card, const QString &array, int index);
 bool IndexListed(std::span<const int> list, int v);
 
 // The municipality's print name (印刷内容 of the prefecture's municipality master), trailing blanks removed;
-// empty for a code of 0 or a master that cannot be read.
+// empty for a code of 0 or a master that cannot be read (told once while it keeps failing).
 QString Card_MunicipalityPrintName(double prefecture, double municipality);
 // Puts that name of the card's prefecture and municipality (`numberArray` 2 and 3) into `label`, index 0.
 void Card_ShowMunicipalityName(CardBuffer &card, const QString &numberArray, const QString &label);

@@ -180,6 +180,21 @@ QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const
                            field);
 }
 
+QString Mst003_PointNumberTold(double prefectureCode, double municipalityCode, const QString &pointKind) {
+    QString number;
+    reportingErrors([&] { number = Mst003_PointNumber(prefectureCode, municipalityCode, pointKind); },
+                    municipalityMaster(prefectureCode));
+    return number;
+}
+
+QString PrefectureMasterPath() {
+    return caseMasterFile(QStringLiteral("MST_002.MDB"));
+}
+
+QString MunicipalityMasterPath(double prefectureCode) {
+    return municipalityMaster(prefectureCode);
+}
+
 QString CodePrintText(int enabled, double prefectureCode, double cityCode, const QString &text) {
     if (enabled == 0 || prefectureCode == 0 || cityCode == 0)
         return text;

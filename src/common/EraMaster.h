@@ -72,5 +72,12 @@ private:
 // "基準地". The empty text for a code of 0, another kind, a missing master or no such municipality; no master
 // is opened in those first cases. Database failures are thrown as DbError.
 QString Mst003_PointNumber(double prefectureCode, double municipalityCode, const QString &pointKind);
+// The same for a pick that writes it into a card: a master that cannot be read is shown in the standard error box
+// and gives the empty text.
+QString Mst003_PointNumberTold(double prefectureCode, double municipalityCode, const QString &pointKind);
+
+// The prefecture master and a prefecture's municipality master in the case-master folder.
+QString PrefectureMasterPath();
+QString MunicipalityMasterPath(double prefectureCode);
 
 } // namespace doza

@@ -7,7 +7,9 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "storage/MasterDbs.h"
+#include "support/NoiseFile.h"
 #include "support/TestEnv.h"
+#include "support/ToldOnceCheck.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -160,6 +162,15 @@ TEST_F(CardHelpersTest, MunicipalityLabelTakesThePrintNameOrNothing) {
         EXPECT_EQ(card.text("SikuName_S05_1", 0), U(c.label));
         EXPECT_EQ(Card_MunicipalityPrintName(c.prefecture, c.municipality), U(c.label));
     }
+}
+
+// A master that cannot be read names nothing, and is told once while it keeps failing (the label is read again at
+// every load and code change).
+TEST_F(CardHelpersTest, MunicipalityLabelOfAnUnreadableMasterIsToldOnce) {
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    ASSERT_TRUE(test::WriteNoiseFile(path("MASTER/MST_003_28.MDB")));
+    test::ExpectToldOnce([] { return Card_MunicipalityPrintName(28, 102).isEmpty(); }, U("MST_003_28.MDB"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <optional>
 
 #include "appraisal/tables/FactorItemSetStore.h"
@@ -27,6 +28,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "storage/ComparisonTableDbs.h"
+#include "storage/SettingsDb.h"
 
 namespace doza {
 
@@ -340,11 +342,21 @@ void FactorItemEditor::Open() {
     // The open work file's own folder; there is none while the work-file list is current.
     if (wf.glFileNo > 0)
         MakeFolderTree(AddBackslash(folders().gszDataPath) + QStringLiteral("%1").arg(wf.glFileNo, 4, 10, QChar(u'0')));
-    try {
-        LoadSettings();
-    } catch (...) {
-        // The opener has said why; the editor works on the defaults.
-    }
+    // The work file's settings: a file that cannot be read is told once, unless the opener has already told it,
+    // and the editor works on the defaults.
+    bool settingsTold = false;
+    const auto readSettings = [&settingsTold](const auto &read) {
+        const long refused = DB_RefusedOpens();
+        try {
+            read();
+        } catch (const std::exception &) {
+            const std::exception_ptr failure = std::current_exception();
+            if (!settingsTold && DB_RefusedOpens() == refused)
+                reportingErrors([&] { std::rethrow_exception(failure); }, SettingsDbPath());
+            settingsTold = true;
+        }
+    };
+    readSettings([] { LoadSettings(); });
     s.mdbPath = YouinDbPath(s.Kind());
     pickList().gszMdbPath = s.mdbPath;
     if (!FileExists(s.mdbPath)) {
@@ -373,10 +385,7 @@ void FactorItemEditor::Open() {
     s.shoshikiNameInput = s.shoshikiName;
     ClearGrid_YOU(s);
     if (m_kind == 4 && s.youtoKuikiInput.isEmpty() && s.shoshikiNameInput.isEmpty()) {
-        try {
-            LoadStyleName(0, QString(), QString(), 0, 0);
-        } catch (...) {
-        }
+        readSettings([] { LoadStyleName(0, QString(), QString(), 0, 0); });
     }
     LoadInputs();
     wf.gvBatchMode = 0;

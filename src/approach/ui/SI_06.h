@@ -127,7 +127,7 @@ private:
 };
 
 // The key of a direct-method case linked to the lot (宅地番号 and page 1 values 4 and 5 of the card); false when
-// none or when the file is missing.
+// none or when the file is missing. A file that cannot be read is thrown as DbError.
 bool FindDirectCaseForLot(const QString &lotNo, double lotNo1, double lotNo2, QString &kanri1, double &kanri2);
 
 void RegisterSI_06();

@@ -109,29 +109,25 @@ bool FindDirectCaseForLot(const QString &lotNo, double lotNo1, double lotNo2, QS
     if (Trim(lotNo).isEmpty() && lotNo1 == 0 && lotNo2 == 0)
         return false;
     bool found = false;
-    try {
-        WithOpenDatabase(JireiDB_Path(QStringLiteral("S01.MDB")), [&](Database &db) {
-            Recordset head = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
-            head.SetIndex(QStringLiteral("IDX1"));
-            Recordset values = db.OpenRecordset(QStringLiteral("直接法２"), RecordsetType::Table);
-            for (; !head.IsEOF() && !found; head.MoveNext()) {
-                if (Nz_Str(FieldValueNz(head, QStringLiteral("宅地番号"))) != lotNo)
-                    continue;
-                const QString k1 = Nz_Str(head.Value(QStringLiteral("管理1")));
-                const double k2 = Nz_Num(head.Value(QStringLiteral("管理2")));
-                if (Jirei_SeekValue(values, k1, k2, 1, 4) == lotNo1 &&
-                    Jirei_SeekValue(values, k1, k2, 1, 5) == lotNo2) {
-                    kanri1 = k1;
-                    kanri2 = k2;
-                    found = true;
-                }
+    WithOpenDatabase(JireiDB_Path(QStringLiteral("S01.MDB")), [&](Database &db) {
+        Recordset head = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
+        head.SetIndex(QStringLiteral("IDX1"));
+        Recordset values = db.OpenRecordset(QStringLiteral("直接法２"), RecordsetType::Table);
+        for (; !head.IsEOF() && !found; head.MoveNext()) {
+            if (Nz_Str(FieldValueNz(head, QStringLiteral("宅地番号"))) != lotNo)
+                continue;
+            const QString k1 = Nz_Str(head.Value(QStringLiteral("管理1")));
+            const double k2 = Nz_Num(head.Value(QStringLiteral("管理2")));
+            if (Jirei_SeekValue(values, k1, k2, 1, 4) == lotNo1 &&
+                Jirei_SeekValue(values, k1, k2, 1, 5) == lotNo2) {
+                kanri1 = k1;
+                kanri2 = k2;
+                found = true;
             }
-            values.Close();
-            head.Close();
-        });
-    } catch (const DbError &) {
-        return false;
-    }
+        }
+        values.Close();
+        head.Close();
+    });
     return found;
 }
 
@@ -481,13 +477,19 @@ void SI_06::AdoptDirectForMarkedLots() {
     const int remembered = list.ActiveRow();
     saveLot();
     int failed = 0;
+    // A case file that cannot be read, or that the opener refuses, is told once for the run, not once for each lot.
+    ToldOnce caseFileTold;
+    const DbRefusalToldOnceScope refusalsToldOnce;
     const int count = forEachMarkedRow(
         [&](int row) {
             showListRow(row);
             const LotKey key = screen().KeyFromBoxes();
             QString kanri1;
             double kanri2 = 0;
-            if (FindDirectCaseForLot(key.lotNo, key.lotNo1, key.lotNo2, kanri1, kanri2)) {
+            bool found = false;
+            caseFileTold.run([&] { found = FindDirectCaseForLot(key.lotNo, key.lotNo1, key.lotNo2, kanri1, kanri2); },
+                             JireiDB_Path(QStringLiteral("S01.MDB")));
+            if (found) {
                 ApproachScreen &s = screen();
                 for (int i = kDirect; i <= kSlashed; ++i)
                     s.setChecked(kOption, i, i == kDirect);

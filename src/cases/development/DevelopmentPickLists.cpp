@@ -241,13 +241,9 @@ Z01ListEnterResult numberChoice(CardBuffer &card, int n, const QString &line, co
         Z01Put(card, {kN1, n}, PickListCode(line), hooks);
         if (n == 17 || n == 21) {
             const bool standard = n == 17;
-            QString number;
-            try {
-                number = Mst003_PointNumber(card.number(kN1, standard ? 16 : 20), card.number(kN1, n),
-                                            standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
-            } catch (const DbError &) {
-                // An unreadable master leaves the name part empty.
-            }
+            const QString number =
+                Mst003_PointNumberTold(card.number(kN1, standard ? 16 : 20), card.number(kN1, n),
+                                       standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
             Z01Put(card, {kT1, standard ? 12 : 13}, number, hooks);
         }
         return {to < 0 ? CardAddress{kT1, 2} : CardAddress{kN1, to}};

@@ -298,13 +298,8 @@ S01ListEnterResult page1(CardBuffer &card, int owner, const QString &line, const
         put(card, kN1, 3, code, hooks);
         const int cls = lotClass(card);
         if (cls == 1 || cls == 2) {
-            QString number;
-            try {
-                number = Mst003_PointNumber(card.number(kN1, 2), code,
-                                            cls == 1 ? QStringLiteral("標準地") : QStringLiteral("基準地"));
-            } catch (const DbError &) {
-                // A missing master leaves the number empty.
-            }
+            const QString number = Mst003_PointNumberTold(
+                card.number(kN1, 2), code, cls == 1 ? QStringLiteral("標準地") : QStringLiteral("基準地"));
             put(card, kT1, 2, number, hooks);
             return {{kN1, 4}, false, true};
         }

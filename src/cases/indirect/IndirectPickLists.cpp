@@ -240,13 +240,8 @@ S02ListEnterResult numberChoice(CardBuffer &card, int n, const QString &line, co
     case 20: {
         put(card, {kN1, n}, code, hooks);
         const bool standard = n == 16;
-        QString number;
-        try {
-            number = Mst003_PointNumber(card.number(kN1, n - 1), code,
-                                        standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
-        } catch (const DbError &) {
-            // An unreadable master leaves the point name empty.
-        }
+        const QString number = Mst003_PointNumberTold(card.number(kN1, n - 1), code,
+                                                      standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
         put(card, {kT1, standard ? 22 : 23}, number, hooks);
         return {{kN1, n + 1}};
     }

@@ -193,12 +193,9 @@ CardAddress S05ListEnter(CardBuffer &card, CardListOwner &owner, const QString &
         S05Put(card, {number, n}, code, hooks);
         if (page == 2 && (n == 16 || n == 20)) {
             const bool standard = n == 16;
-            QString point;
-            try {
-                point = Mst003_PointNumber(card.number(kN2, standard ? 15 : 19), code,
-                                           standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
-            } catch (const DbError &) {
-            }
+            const QString point =
+                Mst003_PointNumberTold(card.number(kN2, standard ? 15 : 19), code,
+                                       standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
             S05Put(card, {kT2, standard ? 17 : 18}, point, hooks);
         }
         return next;

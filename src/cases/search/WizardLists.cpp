@@ -85,8 +85,9 @@ void AppendAdopted(GridModel &list, const QString &kindName) {
             });
             db.Rollback();
         });
-    } catch (const DbError &) {
-        // an unreadable case database: the rows listed so far stay
+    } catch (const DbError &e) {
+        // an unreadable case database: the rows listed so far stay, and the user knows the list is not whole
+        ShowErrorBox(e, path);
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include <QSet>
 #include <array>
+#include <optional>
 
 #include "cases/search/CaseReader.h"
 #include "cases/select/SelectSort.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
@@ -25,13 +27,15 @@ namespace {
 struct OpenDb {
     Database db;
     bool damaged = false; // the file is there but is no database this program can read
+    std::optional<DbError> failure; // why, when damaged
     bool open(const QString &path) {
         if (!FileExists(path))
             return false;
         try {
             return DB_Open(db, path);
-        } catch (const DbError &) {
+        } catch (const DbError &e) {
             damaged = true;
+            failure = e;
             return false;
         }
     }
@@ -201,8 +205,12 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
         result.ClearText(GridBlock(0, 1, result.MaxCols(), result.MaxRows()));
     result.SetMaxRows(0);
     OpenDb cases;
-    if (!cases.open(source.dbPath) && !cases.damaged)
+    if (!cases.open(source.dbPath)) {
+        // A file that cannot be read is told as such, never as one without cases.
+        if (cases.failure)
+            ShowErrorBox(*cases.failure, source.dbPath);
         return -1;
+    }
     const QString &h = source.header, &v = source.values;
     QString sql;
     QVariantList params;
@@ -225,19 +233,18 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
     sql += QStringLiteral(" ORDER BY [%1].管理１, [%1].管理２").arg(h);
     int rows = 0;
     try {
-        if (!cases.damaged) {
-            Recordset rs = cases.db.OpenRecordset(sql, RecordsetType::Snapshot, params);
-            CaseReader reader(cases.db, h, v, source.codes);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                result.SetMaxRows(++rows);
-                reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-                if (source.fillRow)
-                    source.fillRow(result, reader, rows);
-            }
+        Recordset rs = cases.db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+        CaseReader reader(cases.db, h, v, source.codes);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            result.SetMaxRows(++rows);
+            reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
+            if (source.fillRow)
+                source.fillRow(result, reader, rows);
         }
-    } catch (const DbError &) {
-        rows = 0; // a damaged file lists nothing
-        result.SetMaxRows(0);
+    } catch (const DbError &e) {
+        result.SetMaxRows(0); // no part of a file cut short
+        ShowErrorBox(e, source.dbPath);
+        return -1;
     }
     if (rows == 0) {
         result.SetActiveCell(0, 0);

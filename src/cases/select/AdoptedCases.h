@@ -28,7 +28,8 @@ inline constexpr long kAdoptedBackColor = 0xFFFFEE;
 
 // KanriBangou_Kensaku: every case whose 管理１ equals `kanriName` (all cases when it is empty), in 管理１, 管理２
 // order; with `withoutCircumstance` only cases whose 事情補正 item is 100. -1 when the database is missing (the
-// list emptied, nothing said); else the number of rows, after "抽出データが存在しません！" when it is 0.
+// list emptied, nothing said) or cannot be read (the list emptied, the error box shown); else the number of rows,
+// after "抽出データが存在しません！" when it is 0.
 int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName, bool withoutCircumstance,
                         GridModel &result);
 

@@ -401,11 +401,10 @@ void CaseSelection::SaveColumnLayout() {
 std::optional<QStringList> CaseSelection::KanriBangou_get(const QString &field) const {
     if (!FileExists(dbPath))
         return std::nullopt;
-    try {
-        return CaseFieldValues(dbPath, headerTable, field);
-    } catch (const DbError &) {
-        return QStringList(); // an unreadable file offers nothing
-    }
+    QStringList values;
+    if (!m_pickListTold.run([&] { values = CaseFieldValues(dbPath, headerTable, field); }, dbPath))
+        values.clear();
+    return values;
 }
 
 } // namespace doza

@@ -11,6 +11,7 @@
 
 #include "cases/select/AdoptedCases.h"
 #include "cases/select/SelectSort.h"
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 
@@ -127,12 +128,14 @@ public:
     void SaveColumnLayout();
 
     // The distinct values of a field of the header table in ascending order (a null as the empty text);
-    // nothing at all when the case database is missing.
+    // nothing at all when the case database is missing. A file that cannot be read offers no values and is told
+    // once while it keeps failing (the list is read again each time its box gets the focus).
     std::optional<QStringList> KanriBangou_get(const QString &field) const;
 
     SelectCaseSource source() const;
 
 private:
+    mutable ToldOnce m_pickListTold;
     // What the searches get: the database, the conditions, the options and the target lot.
     SelectSearchInput searchInput(const GridModel &conditions) const;
     void recolourAdopted();

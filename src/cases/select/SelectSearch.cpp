@@ -15,6 +15,7 @@
 #include "common/EraMaster.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
@@ -135,16 +136,15 @@ void WriteDegrees(CaseListRow &w, CaseReader &c, int col, int page, int n) {
         w.set(col, VbFormat(*v, QStringLiteral("#0.0000000")));
 }
 
-// 県名 and 市区町村名: a missing master or code leaves the cell empty.
-void WriteNames(CaseListRow &w, int prefCol, int cityCol, double pref, double city) {
-    try {
-        w.set(prefCol, Mst002_Text(pref));
-    } catch (const DbError &) {
-    }
-    try {
-        w.set(cityCol, Mst003_Text(pref, city, QStringLiteral("印刷内容")));
-    } catch (const DbError &) {
-    }
+// 県名 and 市区町村名: a missing master or code leaves the cell empty. A master that cannot be read leaves it empty
+// too, and is told once for the listing (whose first row starts it), not once for each of its rows.
+void WriteNames(CaseListRow &w, int row, int prefCol, int cityCol, double pref, double city) {
+    static ToldOnce prefTold, cityTold;
+    if (row == 1)
+        prefTold = cityTold = ToldOnce();
+    prefTold.run([&] { w.set(prefCol, Mst002_Text(pref)); }, PrefectureMasterPath());
+    cityTold.run([&] { w.set(cityCol, Mst003_Text(pref, city, QStringLiteral("印刷内容"))); },
+                 MunicipalityMasterPath(pref));
 }
 
 // The engine's condition groups in the dialog's order: the station restriction after the group of row
@@ -309,7 +309,7 @@ void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
         w.set(41, CStr(c.number(QStringLiteral("確定フラグ"))));
     WriteDegrees(w, c, 42, 3, 25);
     WriteDegrees(w, c, 43, 3, 24);
-    WriteNames(w, 44, 45, pref, city);
+    WriteNames(w, row, 44, 45, pref, city);
 
     if (w.hasHeader())
         w.set(46, RTrimBlanks(c.text(QStringLiteral("住居表示"))));
@@ -372,7 +372,7 @@ void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
     const double pref = c.V0(1, 2), city = c.V0(1, 3);
     WriteDegrees(w, c, 39, 1, 31);
     WriteDegrees(w, c, 40, 1, 32);
-    WriteNames(w, 41, 42, pref, city);
+    WriteNames(w, row, 41, 42, pref, city);
     const QString location = ListLocationText(c, false);
     w.set(10, location);
     w.set(13, CaseDateText(c, kRentalSurveyDate));

@@ -89,12 +89,9 @@ T01ListEnterResult page1(CardBuffer &card, int idx, const QString &line, const T
         } else if (n == 29 || n == 33) {
             Put(card, kN1, n, code, hooks);
             const bool standard = n == 29;
-            QString number;
-            try {
-                number = Mst003_PointNumber(card.number(kN1, standard ? 28 : 32), code,
-                                            standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
-            } catch (const DbError &) {
-            }
+            const QString number =
+                Mst003_PointNumberTold(card.number(kN1, standard ? 28 : 32), code,
+                                       standard ? QStringLiteral("標準地") : QStringLiteral("基準地"));
             Put(card, kT1, standard ? 29 : 30, number, hooks);
         } else {
             return {};

@@ -17,6 +17,8 @@
 #include "platform/text/TextLiterals.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
+#include "storage/SettingsDb.h"
+#include "support/NoiseFile.h"
 #include "support/ToldOnceCheck.h"
 
 using doza::U;
@@ -81,6 +83,26 @@ TEST_F(FactorItemEditorTest, OpensEmptyWithoutOverwritingALeftKey) {
     EXPECT_EQ(gtSettings().AdoptedTableName, U("別表"));
     e.Open();
     EXPECT_EQ(gtSettings().AdoptedTableName, U("2027標準"));
+}
+
+// A settings file that cannot be read is told when the editor opens, once although both the settings and the
+// adopted table name read it; the editor opens on the defaults.
+TEST_F(FactorItemEditorTest, AnUnreadableSettingsFileIsToldOnOpening) {
+    folders().gszDataPath = path(U("data"));
+    workFile().glFileNo = 1;
+    QDir().mkpath(WorkFolderPath());
+    ASSERT_TRUE(test::WriteNoiseFile(SettingsDbPath()));
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        FactorItemEditor e(4);
+        MsgBoxResponder r;
+        r.answer(vbOK, U("SI_SET_1.MDB"));
+        e.Open();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), 1u);
+        EXPECT_EQ(gtSettings().AdoptedTableName, U("2027標準"));
+        EXPECT_TRUE(e.caption.endsWith(U("SI_YOU_4.MDB]")));
+    }
 }
 
 // Enter on a key that does not exist asks; Yes keeps the grid, which the next save stores under the new key.

@@ -14,6 +14,9 @@
 #include <QSize>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+#include "common/CaseDbLocation.h"
+#include "support/NoiseFile.h"
 #include <tuple>
 
 #include "shell/MenuDispatch.h"
@@ -998,6 +1001,22 @@ TEST_F(SI_06Test, AdoptingDirectCasesUnticksEveryMarkedRowAndCountsTheAdopted) {
     EXPECT_EQ(stored(lot("B"), "算定方法").toDouble(), 1);
     EXPECT_EQ(stored(lot("B"), "直総収益").toDouble(), 800000);
     EXPECT_EQ(stored(lot("A"), "直管理").toString(), "");
+}
+
+TEST_F(SI_06Test, AdoptingDirectCasesFromAnUnreadableCaseFileIsToldOnce) {
+    folders().giJireiStoreMode = 3;
+    ASSERT_TRUE(test::WriteNoiseFile(JireiDB_Path(U("S01.MDB"))));
+    CountingSI_06 *f = open("A");
+    f->ClickLotList(1, 1);
+    f->ClickLotList(1, 2);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "印のついているデータに直接法を採用します。")
+        .answer(vbOK, "S01.MDB") // for the two lots, once
+        .answer(vbOK, "対象のデータに印を付けてください。");
+    f->DoToolCommand("ID_直接法一括採用");
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(stored(lot("B"), "直管理").toString(), "");
 }
 
 TEST_F(SI_06Test, ClearingMarkedLotsStoresThemCleared) {

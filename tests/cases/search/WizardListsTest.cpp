@@ -168,6 +168,22 @@ TEST_F(WizardListsTest, FullAndAdoptedListsFollowTheKeyOrderOfTheFile) {
     EXPECT_EQ(keys(), order);
 }
 
+TEST_F(WizardListsTest, AnUnreadableCaseDatabaseIsToldByTheAdoptedList) {
+    addLot(1);
+    addApproach("SI_05.MDB", 1, {{"管理1", U("B")}, {"番号1", 1}});
+    Jirei_SearchForWizard(list, U("取引宅地"), t01, QString(), false);
+    WithOpenDatabase(t01, [](Database &db) { db.Execute(U("DROP TABLE 取引宅地１")); });
+    for (int command = 1; command <= 2; ++command) {
+        SCOPED_TRACE(command);
+        MsgBoxResponder r;
+        r.answer(vbOK, t01);
+        Jirei_SetupListGrid(list, U("取引宅地"));
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(list.MaxRows(), 0);
+        EXPECT_TRUE(list.ReDraw());
+    }
+}
+
 TEST_F(WizardListsTest, AdoptedRentalCasesThroughTheDirectCases) {
     addLot(1);
     addApproach("SI_06.MDB", 1, {{"直管理", U("D'1")}, {"直番号", 1}});

@@ -3,6 +3,7 @@
 #include "cases/select/AdoptedCases.h"
 #include "cases/select/SelectFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/NoiseFile.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -64,6 +65,28 @@ TEST_F(AdoptedCasesTest, CallUpWithoutDatabaseListsNothingAndSaysNothing) {
     MsgBoxResponder boxes; // no box expected
     EXPECT_EQ(KanriBangou_Kensaku(source, QString(), false, grid), -1);
     EXPECT_EQ(grid.MaxRows(), 0);
+}
+
+TEST_F(AdoptedCasesTest, CallUpOfAnUnreadableDatabaseIsToldNotShownAsNoData) {
+    const QString cases = source.dbPath, damaged = work(U("SI_T01_BAD.MDB"));
+    ASSERT_TRUE(WriteNoiseFile(damaged));
+    // Each call-up starts from a full list.
+    const auto expectTold = [&](const QString &file) {
+        source.dbPath = file;
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, file);
+        EXPECT_EQ(KanriBangou_Kensaku(source, QString(), false, grid), -1);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(boxes.calls()[0].prompt.contains(U("抽出データ")));
+        EXPECT_EQ(grid.MaxRows(), 0);
+        source.dbPath = cases;
+    };
+    ASSERT_EQ(callUp(QString(), false).size(), 4u);
+    expectTold(damaged);
+    ASSERT_EQ(callUp(QString(), false).size(), 4u);
+    WithOpenDatabase(cases, [](Database &db) { db.Execute(U("DROP TABLE 取引宅地１")); });
+    expectTold(cases);
 }
 
 TEST_F(AdoptedCasesTest, RentalCircumstanceItemIsOnPageThree) {

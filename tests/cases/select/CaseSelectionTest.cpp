@@ -5,6 +5,7 @@
 #include "cases/select/SelectFixture.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/ToldOnceCheck.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -215,9 +216,9 @@ TEST_F(CaseSelectionTest, DamagedCaseDatabaseGivesTheListMessageAndNoCrash) {
     sel.slots[0].caseNo = U("J1");
     sel.Open(U("取引宅地"), 0);
     EXPECT_EQ(sel.slots[0].caseNo, U("J1")); // as the caller wrote it
-    EXPECT_EQ(sel.KanriBangou_get(U("管理１")), QStringList{});
+    test::ExpectToldOnce([&] { return sel.KanriBangou_get(U("管理１")) == QStringList{}; }, sel.dbPath);
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("抽出データが存在しません！"));
+    boxes.answer(vbOK, sel.dbPath); // the error box with the file, not "抽出データが存在しません！"
     sel.CallAll();
     EXPECT_EQ(sel.result.MaxRows(), 0);
     // The adopted cases name the file they cannot read.

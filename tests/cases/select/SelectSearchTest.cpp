@@ -16,6 +16,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/NoiseFile.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -258,6 +259,25 @@ TEST_F(SelectTransactionTest, MissingMastersDatabaseAndResults) {
     input.dbPath = path("Data/0001/none.MDB");
     EXPECT_EQ(Jirei_Kensaku_T01(result, input), -1);
     EXPECT_EQ(result.MaxRows(), 4);
+}
+
+TEST_F(SelectTransactionTest, AnUnreadableMasterIsToldOnceForEachListing) {
+    makeMasters();
+    ASSERT_TRUE(test::WriteNoiseFile(path("MASTER/MST_002.MDB")));
+    for (int listing = 1; listing <= 2; ++listing) {
+        SCOPED_TRACE(listing);
+        input.conditions = nullptr;
+        MsgBoxResponder r;
+        r.answer(vbOK, U("MST_002.MDB"));
+        Jirei_Kensaku_T01(result, input);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), 1u); // not once for each of the four rows
+        EXPECT_EQ(result.MaxRows(), 4);
+        const int b1 = int(keys().indexOf(U("B1"))) + 1;
+        ASSERT_GT(b1, 0);
+        EXPECT_EQ(result.GetText(44, b1), QString());
+        EXPECT_EQ(result.GetText(45, b1), U("千代田")); // the other master is still read
+    }
 }
 
 TEST_F(SelectTransactionTest, NothingFoundEmptiesTheList) {
