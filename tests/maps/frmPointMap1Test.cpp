@@ -292,6 +292,41 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
     frmPointMap1::MasterLines() = {};
 }
 
+// A prefecture master that is there but cannot be read: told once while it keeps failing, focus after focus,
+// and no list is shown for it.
+TEST_F(frmPointMap1Test, AnUnreadablePrefectureMasterIsToldOnce) {
+    folders().gszCaseMasterPath = path(U("MASTER"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    Database::CreateDatabase(path(U("MASTER/MST_002.MDB"))).Close(); // no マスタ
+    frmPointMap1::MasterLines() = [](const QString &file, int width) { return MasterPickLines(file, 2, width); };
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        const auto focusPrefecture = [f] {
+            f->ImText2_0->setFocus();
+            QApplication::processEvents();
+            f->ImNumber1_2->setFocus();
+            QApplication::processEvents();
+        };
+        for (int told : {1, 0}) {
+            MsgBoxResponder boxes;
+            if (told)
+                boxes.answer(vbOK, U("MST_002.MDB"));
+            if (told) {
+                f->activateWindow(); // the window may open with the focus in the prefecture code
+                QApplication::processEvents();
+            }
+            focusPrefecture();
+            focusPrefecture();
+            EXPECT_EQ(boxes.calls().size(), size_t(told));
+            EXPECT_FALSE(f->List1->isVisible());
+            EXPECT_EQ(f->List1->count(), 0);
+        }
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 0, 0, QString(), 0, 0, 0, 1);
+    frmPointMap1::MasterLines() = {};
+}
+
 TEST_F(frmPointMap1Test, EachKindHasItsDefaultsColumnsAndSortList) {
     struct Case {
         const char *kind, *range, *name;

@@ -404,8 +404,12 @@ void BulkImport::FillSourceFileList() {
         path = staged;
     }
     if (IsJobOption()) {
-        for (BulkFileEntry &e : ReadJobCatalogue(path))
-            files.push_back(std::move(e));
+        reportingErrors(
+            [&] {
+                for (BulkFileEntry &e : ReadJobCatalogue(path))
+                    files.push_back(std::move(e));
+            },
+            path);
         return;
     }
     const bool read = readMainRows(path, CatalogPath(), [&](Recordset &rs) {

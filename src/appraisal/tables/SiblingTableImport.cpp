@@ -8,6 +8,7 @@
 #include "factors/ComparisonTable.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ForeignMdb.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
@@ -46,8 +47,12 @@ QString CatalogueEntryText(long number, const QString &title, const QString &era
 std::vector<BulkFileEntry> ReadJobCatalogue(const QString &path) {
     std::vector<QVariantMap> rows;
     std::vector<BulkFileEntry> out;
-    if (!foreignMdb().ReadTable(path, U("ファイル選択"), rows))
-        return out;
+    if (!foreignMdb().ReadTable(path, U("ファイル選択"), rows)) {
+        // A refused file has had its box; a file without the table is no catalogue and offers no job.
+        if (foreignMdb().Refused(path))
+            return out;
+        throw DbError::make(dberr::TableNotFound, U("ファイル選択"));
+    }
     std::stable_sort(rows.begin(), rows.end(), [](const QVariantMap &a, const QVariantMap &b) {
         return Nz_Num(a.value(U("行番号"))) < Nz_Num(b.value(U("行番号")));
     });

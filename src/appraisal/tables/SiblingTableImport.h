@@ -11,7 +11,8 @@ namespace doza {
 struct BulkFileEntry;
 
 // The entries of a job catalogue (KO_FILE.MDB or CO_FILE.MDB, table ファイル選択) as the wizard's file list
-// shows them, after its first entry; empty when the file cannot be read.
+// shows them, after its first entry; empty when the file was refused as damaged (and told so), DbError 3078 when
+// it holds no such table.
 std::vector<BulkFileEntry> ReadJobCatalogue(const QString &path);
 
 // Writes the comparison tables of a job's HI_HJN.MDB into a new database of this system's SI_HJN.MDB

@@ -9,6 +9,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "handover/set/HandoverContext.h"
 #include "handover/set/HandoverKinds.h"
@@ -280,27 +281,34 @@ std::vector<PnoteDataSetRow> ReadPnoteCatalogue(const QString &memoFolder) {
         row.appraiser = Nz_Str(value(QStringLiteral("担当不動産鑑定士")));
         rows.push_back(row);
     };
+    // A catalogue that is there but cannot be read is told and lists no data set.
     if (IsAccessFile(ResolvePath(path))) {
         std::vector<QVariantMap> found;
-        if (foreignMdb().ReadTable(ResolvePath(path), kMainTable, found))
-            for (const QVariantMap &m : found)
-                take([&m](const QString &name) {
-                    for (auto it = m.begin(); it != m.end(); ++it)
-                        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                            return it.value();
-                    return QVariant();
-                });
+        if (!foreignMdb().ReadTable(ResolvePath(path), kMainTable, found)) {
+            if (!foreignMdb().Refused(ResolvePath(path)))
+                ShowErrorBox(DbError::make(dberr::TableNotFound, kMainTable), path);
+            return rows;
+        }
+        for (const QVariantMap &m : found)
+            take([&m](const QString &name) {
+                for (auto it = m.begin(); it != m.end(); ++it)
+                    if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                        return it.value();
+                return QVariant();
+            });
         return rows;
     }
-    try {
-        WithOpenDatabase(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
-            for (; !rs.IsEOF(); rs.MoveNext())
-                take([&rs](const QString &name) { return rs.FieldIndex(name) < 0 ? QVariant() : rs.Value(name); });
-        });
-    } catch (const DbError &) {
+    const bool read = reportingErrors(
+        [&] {
+            WithOpenDatabase(path, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
+                for (; !rs.IsEOF(); rs.MoveNext())
+                    take([&rs](const QString &name) { return rs.FieldIndex(name) < 0 ? QVariant() : rs.Value(name); });
+            });
+        },
+        path);
+    if (!read)
         rows.clear();
-    }
     return rows;
 }
 

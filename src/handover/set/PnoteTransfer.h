@@ -31,7 +31,7 @@ struct PnoteDataSetRow {
     QString title;
     QString appraiser;
 };
-// The rows of the catalogue; empty when it is missing or cannot be read.
+// The rows of the catalogue; empty when it is missing, or (told in the standard error box) cannot be read.
 std::vector<PnoteDataSetRow> ReadPnoteCatalogue(const QString &memoFolder);
 
 // A database of a data set opened for reading: the file itself, or for an Access file a copy of this

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "maps/PointSearchRun.h"
 
@@ -148,6 +149,7 @@ private:
     int m_callMode = 0;
     int m_slot = 0;
     int m_pickMode = -1;
+    ToldOnce m_listRead;
     bool m_activated = false;
     bool m_filling = false;
     bool m_pointUpkeep = false; // the upkeep moves the active cell itself: no second mark and route page

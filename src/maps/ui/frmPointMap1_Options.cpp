@@ -271,11 +271,18 @@ void frmPointMap1::showPickList(int mode) {
                                      : folder + QStringLiteral("/MST_003_") +
                                            VbFormat(Val(ImNumber1_2->text()), QStringLiteral("00")) + QStringLiteral(".MDB");
     List1->clear();
-    // The case masters' own list: rows in row-number order up to the first without a name.
-    try {
-        if (MasterLines())
-            List1->addItems(MasterLines()(path, mode == 102 ? 8 : 20));
-    } catch (const DbError &) {
+    // The case masters' own list: rows in row-number order up to the first without a name. A master that cannot
+    // be read is told (once while it keeps failing) and shows no list.
+    const bool read = m_listRead.run(
+        [&] {
+            if (MasterLines())
+                List1->addItems(MasterLines()(path, mode == 102 ? 8 : 20));
+        },
+        path);
+    if (!read) {
+        List1->clear();
+        hidePickList();
+        return;
     }
     // At 495 twips from the top, 90 (450 for the municipality) from the left, where that leaves the code box and
     // the other inputs free; else beside the box.

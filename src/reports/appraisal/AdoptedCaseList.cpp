@@ -4,6 +4,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
@@ -74,25 +75,28 @@ void LOAD_JIREI(GridModel &list, const GridModel &sites) {
         list.SetText(kCaseColLotNo1, row, sites.GetText(kColLotNo1, row));
         list.SetText(kCaseColLotNo2, row, sites.GetText(kColLotNo2, row));
     }
-    // A damaged record file leaves the rows read before it; the rest keep their tick box.
-    try {
-        WithOpenDatabase(LotFilePath(QStringLiteral("SI_05.MDB")), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-            for (int row = 1; row <= rows; ++row) {
-                if (SeekLot(rs, SiteRowKey(sites, row))) {
-                    for (int slot = 1; slot <= kCaseSlots; ++slot) {
-                        list.SetText(CaseSlotTextCol(slot), row, Nz_Str(rs.Value(QStringLiteral("管理%1").arg(slot))));
-                        const double number = Nz_Num(rs.Value(QStringLiteral("番号%1").arg(slot)));
-                        if (number != 0)
-                            list.SetText(CaseSlotNumberCol(slot), row, numberText(number));
+    // A record file that cannot be read is told; the sites it did not give keep their tick box.
+    const QString salesFile = LotFilePath(QStringLiteral("SI_05.MDB"));
+    reportingErrors(
+        [&] {
+            WithOpenDatabase(salesFile, [&](Database &db) {
+                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+                for (int row = 1; row <= rows; ++row) {
+                    if (SeekLot(rs, SiteRowKey(sites, row))) {
+                        for (int slot = 1; slot <= kCaseSlots; ++slot) {
+                            list.SetText(CaseSlotTextCol(slot), row,
+                                         Nz_Str(rs.Value(QStringLiteral("管理%1").arg(slot))));
+                            const double number = Nz_Num(rs.Value(QStringLiteral("番号%1").arg(slot)));
+                            if (number != 0)
+                                list.SetText(CaseSlotNumberCol(slot), row, numberText(number));
+                        }
                     }
+                    if (Count_Jirei(list, row) == 0)
+                        Set_CellStatic(list, kCaseColTick, row, 0, 0);
                 }
-                if (Count_Jirei(list, row) == 0)
-                    Set_CellStatic(list, kCaseColTick, row, 0, 0);
-            }
-        });
-    } catch (const DbError &) {
-    }
+            });
+        },
+        salesFile);
     list.SetReDraw(true);
 }
 

@@ -166,6 +166,8 @@ protected:
                                                       {U("格差率"), 5.0}}};
         return folder;
     }
+    // The stand-in reader of installJob's files.
+    FakeAccess &fakeAccess() { return *m_fake; }
     void removeJob() {
         if (m_fake)
             SetForeignMdbReader(m_previousReader);

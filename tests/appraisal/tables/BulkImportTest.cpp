@@ -432,6 +432,23 @@ TEST_F(JobImportTest, ImportsAssignedUseDistrictsAndBuildsSetsFromTemplates) {
     EXPECT_EQ(QFileInfo(job + QStringLiteral("/HI_HJN.MDB")).size(), 0);
 }
 
+// A catalogue file without its table ファイル選択 is told at each choosing of the option, and offers no job.
+TEST_F(JobImportTest, CatalogueWithoutItsTableIsTold) {
+    fakeAccess().tables.erase({U("KO_FILE.MDB"), U("ファイル選択")});
+    BulkImport b;
+    b.Open(-1);
+    b.roDezavaPath = path(QStringLiteral("RoDezava"));
+    for (int choosing = 0; choosing < 2; ++choosing) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ファイル選択"));
+        b.ChooseOption(kBulkKouji);
+        EXPECT_TRUE(boxes.allAnswered()) << choosing;
+        ASSERT_EQ(b.files.size(), 1u);
+        EXPECT_EQ(b.files[0].number, 0);
+        b.ChooseOption(kBulkOtherFile);
+    }
+}
+
 // With 比準表 unticked no table row comes over, but the sets are still built for the assigned use district.
 TEST_F(JobImportTest, SetsAreBuiltWithoutTheTable) {
     makeTemplates();

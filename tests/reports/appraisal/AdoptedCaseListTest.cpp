@@ -6,6 +6,7 @@
 #include "AdoptedCaseFixture.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 
@@ -67,6 +68,24 @@ TEST_F(AdoptedCaseListTest, EachSiteShowsItsSlotsAndOnlySitesWithCasesGetATickBo
     for (int row = 1; row <= 4; ++row) {
         EXPECT_TRUE(IsTickBox(list, kCaseColTick, row)) << row;
         EXPECT_EQ(Count_Jirei(list, row), 0);
+    }
+}
+
+// A sales-comparison file that is there but cannot be read is told at each building of the list; the sites keep
+// their tick box and show no keys, as without the file.
+TEST_F(AdoptedCaseListTest, AnUnreadableSalesComparisonFileIsTold) {
+    ASSERT_EQ(st.LOAD_DATA(), SiteListResult::Loaded);
+    Database::OpenDatabase(LotFilePath("SI_05.MDB")).Execute("DROP TABLE 主テーブル");
+    for (int building = 0; building < 2; ++building) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "SI_05.MDB");
+        LOAD_JIREI(list, st.vaSpread1);
+        EXPECT_TRUE(boxes.allAnswered()) << building;
+        ASSERT_EQ(list.MaxRows(), 4);
+        for (int row = 1; row <= 4; ++row) {
+            EXPECT_TRUE(IsTickBox(list, kCaseColTick, row)) << row;
+            EXPECT_EQ(Count_Jirei(list, row), 0);
+        }
     }
 }
 

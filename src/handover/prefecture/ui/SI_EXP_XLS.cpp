@@ -1,5 +1,6 @@
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
@@ -268,22 +270,24 @@ void SI_EXP_XLS::listRows(const std::function<QString(int shikuNo)> &dbName,
                           const std::function<void(const QString &, Database &)> &make, const QString &sql,
                           const std::function<void(Recordset &)> &fill) {
     const HourglassCursor wait;
-    try {
+    reportingErrors([&] {
         if (!loadMunicipality())
             return;
         Database db;
         if (!OpenPrefWorkDb(db, LotWorkFolder(), dbName(m_shikuNo), make))
             return;
-        try {
-            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {double(m_shikuNo), m_shikuCode});
-            fill(rs);
-            rs.Close();
-        } catch (const std::exception &) {
-            // The rows listed so far stay.
-        }
+        // A file that cannot be read is told, and none of its rows is offered for the output.
+        const bool read = reportingErrors(
+            [&] {
+                Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {double(m_shikuNo), m_shikuCode});
+                fill(rs);
+                rs.Close();
+            },
+            QDir(LotWorkFolder()).filePath(dbName(m_shikuNo)));
+        if (!read)
+            m_grid.SetMaxRows(0);
         DB_Close(db);
-    } catch (const std::exception &) {
-    }
+    });
 }
 
 std::vector<LotKey> SI_EXP_XLS::TickedLotKeys() const {

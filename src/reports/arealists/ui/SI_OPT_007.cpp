@@ -512,12 +512,17 @@ void SI_OPT_007::kanri_get() {
     if (!FileExists(CaseDbPath()) || !DB_Open(db, CaseDbPath()))
         return;
     int lines = 0;
-    try {
-        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT DISTINCT 管理１ FROM 取引宅地１ ORDER BY 管理１"),
-                                        RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext(), ++lines)
-            m_pickList->AddItem(Nz_Str(rs.Value(0)));
-    } catch (const DbError &) {
+    // Read at every focus: a case file that cannot be read is told once while it keeps failing, and no list shown.
+    const bool read = m_listRead.run(
+        [&] {
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT DISTINCT 管理１ FROM 取引宅地１ ORDER BY 管理１"),
+                                            RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext(), ++lines)
+                m_pickList->AddItem(Nz_Str(rs.Value(0)));
+        },
+        CaseDbPath());
+    if (!read) {
+        m_pickList->ClearList();
         lines = 0;
     }
     DB_Close(db);

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "reports/arealists/AdoptedCaseSearch.h"
 
@@ -95,6 +96,7 @@ private:
     GridModel m_lots;
     frmListBox *m_pickList = nullptr;
     int m_listTarget = -1; // a text input's index, or 100 + a number input's
+    ToldOnce m_listRead;   // the 管理番号 list
     QString m_lotNo;
     double m_lotNo1 = 0, m_lotNo2 = 0;
     int m_tab = 0;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -15,6 +16,7 @@
 #include "handover/lottext/StandardLotText.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
 #include "lots/RegisterStore.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/CatalogueDbs.h"
@@ -211,6 +213,23 @@ TEST_F(PrefExportScreenTest, RateModeListsTheRateRowsWithoutTheFourthRate) {
     EXPECT_TRUE(f.grid().ColHidden(11));
     EXPECT_TRUE(f.grid().ColHidden(12));
     EXPECT_FALSE(f.grid().ColHidden(10));
+}
+
+// A rate file that opens but cannot be read is told at the opening of the screen, and no row of it is listed.
+TEST_F(PrefExportScreenTest, AnUnreadableRateFileIsToldAndListsNothing) {
+    titlePage(7);
+    rateRows();
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U(u"SI_OPT_006.MDB"))));
+        db.Execute(U("DROP TABLE サブテーブル"));
+        DB_Close(db);
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("SI_OPT_006.MDB"));
+    SI_EXP_XLS &f = open(1);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f.grid().MaxRows(), 0);
 }
 
 TEST_F(PrefExportScreenTest, WithoutATitleMunicipalityTheListStaysEmptyAndStartFindsNothing) {

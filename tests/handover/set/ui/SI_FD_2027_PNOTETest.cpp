@@ -49,6 +49,12 @@ public:
     }
 };
 
+// An Access file without the catalogue's table.
+class NoCatalogue : public ForeignMdbReader {
+public:
+    bool ReadTable(const QString &, const QString &, std::vector<QVariantMap> &) override { return false; }
+};
+
 class PnoteDialogTest : public test::LotTestEnv {
 protected:
     void SetUp() override {
@@ -229,6 +235,33 @@ TEST_F(PnoteDialogTest, AnAccessCatalogueIsRead) {
     ASSERT_EQ(dialog.dataSets.MaxRows(), 3);
     EXPECT_EQ(dialog.dataSets.GetText(3, 3), "旧集計");
     EXPECT_EQ(dialog.dataSets.GetText(2, 3), "30");
+}
+
+// A catalogue that is there but holds no 主テーブル, in this system's format or another program's, is told at each
+// loading of the list, which then lists no data set.
+TEST_F(PnoteDialogTest, ACatalogueWithoutItsTableIsTold) {
+    const QString other = path("access");
+    QDir().mkpath(other + "/data");
+    const QString fixture = QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb");
+    ASSERT_TRUE(QFile::copy(fixture, other + "/data/pn_FILE.MDB"));
+    for (const QString &folder : {other, memo}) {
+        SCOPED_TRACE(folder.toStdString());
+        SetForeignMdbReader(std::make_shared<FakeCatalogue>()); // the folder the dialog remembers may be `other`
+        SI_FD_2027_PNOTE dialog;
+        dialog.Prepare("パス指定", ctx);
+        if (folder == memo)
+            Database::OpenDatabase(memo + "/data/pn_FILE.MDB").Execute("DROP TABLE 主テーブル");
+        dialog.PNOTE_Path->setText(folder);
+        SetForeignMdbReader(std::make_shared<NoCatalogue>());
+        for (int loading = 0; loading < 2; ++loading) {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, "pn_FILE.MDB");
+            dialog.pnote_LOAD_FILE();
+            EXPECT_TRUE(boxes.allAnswered()) << loading;
+            EXPECT_EQ(dialog.dataSets.MaxRows(), 0);
+        }
+        SetForeignMdbReader(nullptr);
+    }
 }
 
 // Opened by name with the lots to send, as the memo-price screen opens it: the location confirmed and the

@@ -15,6 +15,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
 #include "grid/ui/SpreadWidget.h"
+#include "common/DbOpener.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/AdoptedCaseSearchTestFixture.h"
@@ -218,6 +220,28 @@ TEST_F(SI_OPT_007Test, PickListsServeTheirInputAndMoveTheFocus) {
     // Inputs without a list hide it.
     focus(s->ImNumber1[2]);
     EXPECT_EQ(s->listTarget(), -1);
+}
+
+// The 管理番号 list over a case file that is there but cannot be read: told once while it keeps failing, focus
+// after focus, and no list shown.
+TEST_F(SI_OPT_007Test, AnUnreadableCaseFileIsToldOnceByThe管理番号List) {
+    SI_OPT_007 *s = open(4006);
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, CaseDbPath()));
+        db.Execute(U("DROP TABLE 取引宅地１"));
+        DB_Close(db);
+    }
+    for (int told : {1, 0}) {
+        MsgBoxResponder boxes;
+        if (told)
+            boxes.answer(vbOK, U("SI_T01.MDB"));
+        focus(s->ImText1[5]);
+        focus(s->ImText1[1]);
+        EXPECT_EQ(boxes.calls().size(), size_t(told));
+        EXPECT_FALSE(s->listBox()->isVisible());
+        EXPECT_EQ(s->listBox()->List1()->count(), 0);
+    }
 }
 
 // Closed, the screen lives on until its deletion runs: a focus or double click still queued for one of its
