@@ -1,6 +1,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "cases/CardBuffer.h"
 #include "cases/CaseTableNames.h"
 #include "cases/cardtext/CaseCardText.h"
 #include "cases/conditions/ConditionRows.h"

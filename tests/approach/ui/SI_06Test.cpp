@@ -35,6 +35,7 @@
 #include "settings/ui/frmListBox.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
