@@ -1,3 +1,4 @@
+#include "platform/text/TextLiterals.h"
 #include "support/GridTyping.h"
 #include <QAction>
 #include <QApplication>
