@@ -37,7 +37,7 @@ inline void StopRecordingPages() {
 
 // What every recorded page must hold, whatever the test asks of it: no rule through a caption or a value, no
 // caption over another or under a value, every text the drawer drew inside one cell of the rules, and no text
-// past the paper where the page is put on it.
+// past the paper (the form's own place and its layers' shifts; an offset the user sets for a printer is theirs).
 inline void ExpectPageDrawnClean(const ReportPage &page) {
     const std::string form = QFileInfo(page.path()).fileName().toStdString();
     for (const QString &why : CaptionsOverRules(page))
@@ -45,15 +45,14 @@ inline void ExpectPageDrawnClean(const ReportPage &page) {
     for (const QString &v : ValuesOverCaptions(page))
         ADD_FAILURE() << form << ": value/caption 「" << v.toStdString() << "」 printed over each other";
     const QRectF paper(0, 0, page.form().width, page.form().height);
-    const QPointF origin(page.output.originX, page.output.originY);
     for (const PaintedText &t : PaintedTexts(page)) {
         if (t.text.trimmed().isEmpty())
             continue;
         if (t.value && t.name.isEmpty() && !Holds(CellAround(page, t.rect.center()), t.rect))
             ADD_FAILURE() << form << ": drawn 「" << t.text.toStdString() << "」 runs over a rule";
-        if (!Holds(paper, t.rect.translated(origin)))
+        if (!Holds(paper, t.rect))
             ADD_FAILURE() << form << ": 「" << t.text.toStdString() << "」 is painted past the paper at x "
-                          << t.rect.left() + origin.x() << ", y " << t.rect.top() + origin.y();
+                          << t.rect.left() << ", y " << t.rect.top();
     }
 }
 
