@@ -225,9 +225,12 @@ inline QStringList ValuesOverCaptions(const ReportPage &page) {
 }
 
 // A rule painted through a text: it passes between the painted box's edges (more than 0.2 mm inside) over more
-// than 0.2 mm of the text. A rule along an edge of the box is the text's frame, not through it.
+// than 0.2 mm of the text. A rule along an edge of the box is the text's frame, not through it; a level rule that
+// starts and ends within the text strikes part of it out (the "(補)" of a qualification), as the form means.
 inline bool RuleThrough(const PageRule &r, const QRectF &t) {
     constexpr double tol = 20;
+    if (r.horizontal() && t.left() - tol <= r.from.x() && r.to.x() <= t.right() + tol)
+        return false;
     if (r.horizontal())
         return t.top() + tol < r.from.y() && r.from.y() < t.bottom() - tol && r.from.x() < t.right() - tol &&
                r.to.x() > t.left() + tol;

@@ -7,6 +7,7 @@
 
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "support/PageCells.h"
 
 namespace doza::test {
 
@@ -34,6 +35,27 @@ inline void StopRecordingPages() {
     ClearRecordedJobs();
 }
 
+// What every recorded page must hold, whatever the test asks of it: no rule through a caption or a value, no
+// caption over another or under a value, every text the drawer drew inside one cell of the rules, and no text
+// past the paper (the form's own place and its layers' shifts; an offset the user sets for a printer is theirs).
+inline void ExpectPageDrawnClean(const ReportPage &page) {
+    const std::string form = QFileInfo(page.path()).fileName().toStdString();
+    for (const QString &why : CaptionsOverRules(page))
+        ADD_FAILURE() << form << ": " << why.toStdString();
+    for (const QString &v : ValuesOverCaptions(page))
+        ADD_FAILURE() << form << ": value/caption 「" << v.toStdString() << "」 printed over each other";
+    const QRectF paper(0, 0, page.form().width, page.form().height);
+    for (const PaintedText &t : PaintedTexts(page)) {
+        if (t.text.trimmed().isEmpty())
+            continue;
+        if (t.value && t.name.isEmpty() && !Holds(CellAround(page, t.rect.center()), t.rect))
+            ADD_FAILURE() << form << ": drawn 「" << t.text.toStdString() << "」 runs over a rule";
+        if (!Holds(paper, t.rect))
+            ADD_FAILURE() << form << ": 「" << t.text.toStdString() << "」 is painted past the paper at x "
+                          << t.rect.left() << ", y " << t.rect.top();
+    }
+}
+
 // Ends a preview job left open, checks what was recorded (by default: only the forms' own fields filled) and
 // hands over every page, job after job.
 inline std::vector<ReportPage> TakeRecordedPages(void (*check)() = ExpectOnlyFormFieldsFilled) {
@@ -43,8 +65,10 @@ inline std::vector<ReportPage> TakeRecordedPages(void (*check)() = ExpectOnlyFor
         check();
     std::vector<ReportPage> pages;
     for (const RecordedJob &job : recordedJobs())
-        for (const ReportPage &p : job.pages)
+        for (const ReportPage &p : job.pages) {
+            ExpectPageDrawnClean(p);
             pages.push_back(p);
+        }
     ClearRecordedJobs();
     return pages;
 }

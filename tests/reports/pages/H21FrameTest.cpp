@@ -336,9 +336,11 @@ TEST_F(H21FrameTest, IssuerAndConditionsByStyle) {
                     .arg(U(n))
                     .arg(y += 500)
                     .toUtf8();
-    for (const char *n : {"Label第", "Label号"})
-        form += QStringLiteral("text name=\"%1\" x=500 y=500 w=400 h=400 size=300x300 text=\"%2\"\n")
+    // "第" before the fields and "号" after them
+    for (const auto &[n, x] : {std::pair{"Label第", 500}, std::pair{"Label号", 9100}})
+        form += QStringLiteral("text name=\"%1\" x=%3 y=500 w=400 h=400 size=300x300 text=\"%2\"\n")
                     .arg(U(n), U(n).right(1))
+                    .arg(x)
                     .toUtf8();
     writeFile(U("Zav_U8/H21_HEAD.crf"), form + "END\n");
     titleAndCover(U(""));

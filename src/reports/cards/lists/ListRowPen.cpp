@@ -11,7 +11,11 @@ void ListRowPen::left(const char *step, int x, int y, const Text &text, int widt
 }
 
 void ListRowPen::right(const char *step, int edge, int y, const Text &text) {
-    ignoringErrors(QString::fromUtf8(step), [&] { DrawTextBox(m_page, 0, y, edge, 0, 2, text()); });
+    right(step, edge, y, 0, text);
+}
+
+void ListRowPen::right(const char *step, int edge, int y, int from, const Text &text) {
+    ignoringErrors(QString::fromUtf8(step), [&] { DrawTextBox(m_page, from, y, edge - from, 0, 2, text()); });
 }
 
 void ListRowPen::field(const char *name, const Text &text) {

@@ -16,6 +16,8 @@ public:
 
     void left(const char *step, int x, int y, const Text &text, int width = 10000);
     void right(const char *step, int edge, int y, const Text &text);
+    // Right-aligned at edge in the box from `from`: a longer text is squeezed into it.
+    void right(const char *step, int edge, int y, int from, const Text &text);
     // The field name + slot number.
     void field(const char *name, const Text &text);
     QString fieldName(const QString &name) const { return name + QString::number(m_slot); }

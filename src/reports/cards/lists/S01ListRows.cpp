@@ -18,7 +18,8 @@ const QString N4 = QStringLiteral("ImN_S01_4");
 const QString N6 = QStringLiteral("ImN_S01_6");
 
 // A figure of the row: its input, whether it goes through FormatPrintNum (else the plain number format), the
-// format, the line (1 or 2) and the column's right edge.
+// format, the line (1 or 2), the column's right edge and its left rule (a figure longer than its column is
+// squeezed into it rather than printed across the rule).
 struct S01Figure {
     const char *step;
     const QString &array;
@@ -27,21 +28,22 @@ struct S01Figure {
     const char *format;
     int line;
     int edge;
+    int from;
 };
 const S01Figure kFigures[] = {
-    {"宅地番号3", N1, 5, false, "#", 2, 4500},
-    {"総収益", N6, 0, false, "#,##0", 2, 7700},
-    {"総費用", N6, 1, false, "#,##0", 2, 10200},
-    {"純収益", N6, 2, false, "#,##0", 2, 12700},
-    {"土地_建物に帰属する純収益", N6, 3, false, "#,##0", 2, 15200},
-    {"土地に帰属する純収益", N6, 4, false, "#,##0", 2, 17700},
-    {"未収入期間を考慮した修正率", N6, 6, true, "0.0000", 1, 20200},
-    {"未収入期間を考慮した純収益", N6, 7, false, "#,##0", 2, 20200},
-    {"基本利率", N4, 0, false, "0.0", 1, 21200},
-    {"賃料の変動率", N4, 4, false, "0.0", 1, 22050},
-    {"還元利回り", N6, 8, false, "0.0", 2, 22100},
-    {"土地の収益価格", N6, 9, false, "#,##0", 2, 24900},
-    {"土地の収益価格単価", N6, 10, true, "#,##0", 2, 27500},
+    {"宅地番号3", N1, 5, false, "#", 2, 4500, 2100},
+    {"総収益", N6, 0, false, "#,##0", 2, 7700, 4600},
+    {"総費用", N6, 1, false, "#,##0", 2, 10200, 7800},
+    {"純収益", N6, 2, false, "#,##0", 2, 12700, 10300},
+    {"土地_建物に帰属する純収益", N6, 3, false, "#,##0", 2, 15200, 12800},
+    {"土地に帰属する純収益", N6, 4, false, "#,##0", 2, 17700, 15300},
+    {"未収入期間を考慮した修正率", N6, 6, true, "0.0000", 1, 20200, 17800},
+    {"未収入期間を考慮した純収益", N6, 7, false, "#,##0", 2, 20200, 17800},
+    {"基本利率", N4, 0, false, "0.0", 1, 21200, 20300},
+    {"賃料の変動率", N4, 4, false, "0.0", 1, 22050, 21300},
+    {"還元利回り", N6, 8, false, "0.0", 2, 22100, 21300},
+    {"土地の収益価格", N6, 9, false, "#,##0", 2, 24900, 22150},
+    {"土地の収益価格単価", N6, 10, true, "#,##0", 2, 27500, 25000},
 };
 
 bool Chosen(const CardBuffer &c, int option) {
@@ -80,7 +82,7 @@ void S01ListRun::PRN_01_1(ReportPage &page, const CardBuffer &c, int slot, int p
         DrawTextBox(page, 0, y2, 2800, 0, 2, useText);
     });
     for (const S01Figure &f : kFigures)
-        pen.right(f.step, f.edge, f.line == 1 ? y1 : y2, [&] {
+        pen.right(f.step, f.edge, f.line == 1 ? y1 : y2, f.from, [&] {
             const double v = c.number(f.array, f.index);
             const QString format = QString::fromLatin1(f.format);
             return f.printNum ? FormatPrintNum(v, format) : VbFormat(v, format);
