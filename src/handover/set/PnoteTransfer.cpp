@@ -224,6 +224,19 @@ void withSource(const QString &path, const std::function<void(Database &)> &use,
     }
 }
 
+// One kind of the transfer: each lot's rows (`perLot`) from the work file into the data set, stopping the kind at
+// a lot the data set refuses.
+void transferKind(const HandoverContext &ctx, const PnKind &kind, const std::vector<LotKey> &lots,
+                  const std::function<void(Database &, Database &, const LotKey &)> &perLot,
+                  PnoteUnwritten &unwritten) {
+    const int n = int(lots.size());
+    OutKind out;
+    if (!prepareOut(ctx, kind, out, n, unwritten))
+        return;
+    withSource(
+        out.source, [&](Database &src) { copyLots(src, out.target, lots, true, perLot, unwritten); }, n, unwritten);
+}
+
 // ---- Import side
 
 struct InKind {
@@ -379,87 +392,59 @@ void PN_02_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
     if (!ctx.kinds[0])
         return;
     PnoteUnwritten own;
-    PnoteUnwritten &unwritten = orOwn(given, own);
-    const std::vector<LotKey> lots = tickedLots(ctx, ctx.createList, 3);
-    const int n = int(lots.size());
-    OutKind out;
-    if (!prepareOut(ctx, kH, out, n, unwritten))
-        return;
-    withSource(
-        out.source,
-        [&](Database &src) {
-            copyLots(
-                src, out.target, lots, true,
-                [](Database &from, Database &to, const LotKey &key) {
-                    copyRow(from, to, kMainTable, key, {});
-                    copyRow(from, to, kSubTable, key, {});
-                },
-                unwritten);
+    transferKind(
+        ctx, kH, tickedLots(ctx, ctx.createList, 3),
+        [](Database &from, Database &to, const LotKey &key) {
+            copyRow(from, to, kMainTable, key, {});
+            copyRow(from, to, kSubTable, key, {});
         },
-        n, unwritten);
+        orOwn(given, own));
 }
 
 void PN_03_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
     PnoteUnwritten own;
     PnoteUnwritten &unwritten = orOwn(given, own);
     const std::vector<LotKey> lots = tickedLots(ctx, ctx.createList, 3);
-    const int n = int(lots.size());
-    OutKind out;
-    if (ctx.kinds[1] && prepareOut(ctx, kM, out, n, unwritten)) {
+    if (ctx.kinds[1]) {
         const QString ratePath = AddBackslash(ctx.workFolder) + kRateFile;
-        withSource(
-            out.source,
-            [&](Database &src) {
-                Database rates;
-                const bool haveRates = FileExists(ratePath) && DB_Open(rates, ratePath);
-                copyLots(
-                    src, out.target, lots, true,
-                    [&](Database &from, Database &to, const LotKey &key) {
-                        copyRow(from, to, kMainTable, key, {}, {}, [&](Recordset &row) {
-                            if (!haveRates)
-                                return;
-                            Recordset t = rates.OpenRecordset(kSubTable, RecordsetType::Table);
-                            if (!SeekLot(t, key))
-                                return; // the memo row keeps the values it had
-                            for (int k = 1; k <= 3; ++k) {
-                                row.SetValue(QStringLiteral("時点修正%1変動率").arg(k),
-                                             Nz_Num(t.Value(QStringLiteral("時点修正率%1").arg(k))));
-                                row.SetValue(QStringLiteral("時点修正%1価格").arg(k),
-                                             Nz_Num(t.Value(QStringLiteral("価格%1").arg(k))));
-                            }
-                        });
-                    },
-                    unwritten);
-                if (haveRates)
-                    DB_Close(rates);
+        Database rates;
+        const bool haveRates = FileExists(ratePath) && DB_Open(rates, ratePath);
+        transferKind(
+            ctx, kM, lots,
+            [&](Database &from, Database &to, const LotKey &key) {
+                copyRow(from, to, kMainTable, key, {}, {}, [&](Recordset &row) {
+                    if (!haveRates)
+                        return;
+                    Recordset t = rates.OpenRecordset(kSubTable, RecordsetType::Table);
+                    if (!SeekLot(t, key))
+                        return; // the memo row keeps the values it had
+                    for (int k = 1; k <= 3; ++k) {
+                        row.SetValue(QStringLiteral("時点修正%1変動率").arg(k),
+                                     Nz_Num(t.Value(QStringLiteral("時点修正率%1").arg(k))));
+                        row.SetValue(QStringLiteral("時点修正%1価格").arg(k),
+                                     Nz_Num(t.Value(QStringLiteral("価格%1").arg(k))));
+                    }
+                });
             },
-            n, unwritten);
+            unwritten);
+        if (haveRates)
+            DB_Close(rates);
     }
-    if (ctx.kinds[2] && prepareOut(ctx, kS, out, n, unwritten))
-        withSource(
-            out.source,
-            [&](Database &src) {
-                copyLots(
-                    src, out.target, lots, true,
-                    [](Database &from, Database &to, const LotKey &key) {
-                        for (int r = 1; r <= kReferenceRows; ++r)
-                            copyRow(from, to, kMainTable, key, {double(r)});
-                    },
-                    unwritten);
+    if (ctx.kinds[2])
+        transferKind(
+            ctx, kS, lots,
+            [](Database &from, Database &to, const LotKey &key) {
+                for (int r = 1; r <= kReferenceRows; ++r)
+                    copyRow(from, to, kMainTable, key, {double(r)});
             },
-            n, unwritten);
-    if (ctx.kinds[3] && prepareOut(ctx, kK, out, n, unwritten))
-        withSource(
-            out.source,
-            [&](Database &src) {
-                copyLots(
-                    src, out.target, lots, true,
-                    [](Database &from, Database &to, const LotKey &key) {
-                        copyRow(from, to, kMainTable, key, {}, itemFields());
-                    },
-                    unwritten);
+            unwritten);
+    if (ctx.kinds[3])
+        transferKind(
+            ctx, kK, lots,
+            [](Database &from, Database &to, const LotKey &key) {
+                copyRow(from, to, kMainTable, key, {}, itemFields());
             },
-            n, unwritten);
+            unwritten);
 }
 
 void SendConfirmedToPnote(HandoverContext &ctx) {
