@@ -1,7 +1,7 @@
 #include "shell/OverwriteQuestion.h"
 
-#include "shell/AppContext.h"
 #include "platform/msgbox/MsgBox.h"
+#include "shell/AppContext.h"
 
 namespace doza {
 

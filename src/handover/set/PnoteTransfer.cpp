@@ -128,6 +128,22 @@ const QStringList &itemFields() {
     return names;
 }
 
+// The per-lot copies every direction shares: the register's two rows, the reference prices' rows 1 to 20, the
+// item contents' row.
+void copyRegisterRows(Database &from, Database &to, const LotKey &key) {
+    copyRow(from, to, kMainTable, key, {});
+    copyRow(from, to, kSubTable, key, {});
+}
+
+void copyReferenceRows(Database &from, Database &to, const LotKey &key) {
+    for (int r = 1; r <= kReferenceRows; ++r)
+        copyRow(from, to, kMainTable, key, {double(r)});
+}
+
+void copyItemRow(Database &from, Database &to, const LotKey &key) {
+    copyRow(from, to, kMainTable, key, {}, itemFields());
+}
+
 // One kind's rows of the lots from the source database into the target file, each lot one unit on the
 // target side. `stopOnFailure`: the transfer stops the kind at a failing lot; the import passes it over. The lots
 // not written go into `unwritten`.
@@ -214,8 +230,7 @@ bool prepareOut(const HandoverContext &ctx, const PnKind &kind, OutKind &out, in
 
 // Runs `use` on the source database opened for the step; a source that cannot be opened stops the step with
 // its lots counted as not written.
-void withSource(const QString &path, const std::function<void(Database &)> &use, int lots,
-                PnoteUnwritten &unwritten) {
+void withSource(const QString &path, const std::function<void(Database &)> &use, int lots, PnoteUnwritten &unwritten) {
     try {
         if (!WithOpenDatabase(path, use, MissingDatabase::Report))
             unwritten.add(lots, QString());
@@ -392,13 +407,7 @@ void PN_02_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
     if (!ctx.kinds[0])
         return;
     PnoteUnwritten own;
-    transferKind(
-        ctx, kH, tickedLots(ctx, ctx.createList, 3),
-        [](Database &from, Database &to, const LotKey &key) {
-            copyRow(from, to, kMainTable, key, {});
-            copyRow(from, to, kSubTable, key, {});
-        },
-        orOwn(given, own));
+    transferKind(ctx, kH, tickedLots(ctx, ctx.createList, 3), copyRegisterRows, orOwn(given, own));
 }
 
 void PN_03_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
@@ -431,20 +440,9 @@ void PN_03_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
             DB_Close(rates);
     }
     if (ctx.kinds[2])
-        transferKind(
-            ctx, kS, lots,
-            [](Database &from, Database &to, const LotKey &key) {
-                for (int r = 1; r <= kReferenceRows; ++r)
-                    copyRow(from, to, kMainTable, key, {double(r)});
-            },
-            unwritten);
+        transferKind(ctx, kS, lots, copyReferenceRows, unwritten);
     if (ctx.kinds[3])
-        transferKind(
-            ctx, kK, lots,
-            [](Database &from, Database &to, const LotKey &key) {
-                copyRow(from, to, kMainTable, key, {}, itemFields());
-            },
-            unwritten);
+        transferKind(ctx, kK, lots, copyItemRow, unwritten);
 }
 
 void SendConfirmedToPnote(HandoverContext &ctx) {
@@ -467,13 +465,7 @@ void PN_02_IN(HandoverContext &ctx, PnoteUnwritten *given) {
     }
     PnoteUnwritten own;
     const std::vector<LotKey> lots = tickedLots(ctx, ctx.restoreList, 4);
-    importKind(
-        ctx, kH, lots,
-        [](Database &from, Database &to, const LotKey &key) {
-            copyRow(from, to, kMainTable, key, {});
-            copyRow(from, to, kSubTable, key, {});
-        },
-        orOwn(given, own));
+    importKind(ctx, kH, lots, copyRegisterRows, orOwn(given, own));
 }
 
 void PN_03_IN(HandoverContext &ctx, PnoteUnwritten *given) {
@@ -483,23 +475,11 @@ void PN_03_IN(HandoverContext &ctx, PnoteUnwritten *given) {
     if (ctx.kinds[1])
         importKind(
             ctx, kM, lots,
-            [](Database &from, Database &to, const LotKey &key) { copyRow(from, to, kMainTable, key, {}); },
-            unwritten);
+            [](Database &from, Database &to, const LotKey &key) { copyRow(from, to, kMainTable, key, {}); }, unwritten);
     if (ctx.kinds[2])
-        importKind(
-            ctx, kS, lots,
-            [](Database &from, Database &to, const LotKey &key) {
-                for (int r = 1; r <= kReferenceRows; ++r)
-                    copyRow(from, to, kMainTable, key, {double(r)});
-            },
-            unwritten);
+        importKind(ctx, kS, lots, copyReferenceRows, unwritten);
     if (ctx.kinds[3])
-        importKind(
-            ctx, kK, lots,
-            [](Database &from, Database &to, const LotKey &key) {
-                copyRow(from, to, kMainTable, key, {}, itemFields());
-            },
-            unwritten);
+        importKind(ctx, kK, lots, copyItemRow, unwritten);
 }
 
 } // namespace doza

@@ -593,16 +593,20 @@ TEST_F(MasterCopyTest, TicksOfTheDrawingCopyClearOnlyOnceTheArchiveIsOnTheTarget
     writeBytes(path("afile"), 10);
     struct Case {
         const char *name;
-        double diskFree;  // of the drawing set's target
+        double diskFree; // of the drawing set's target
         bool targetUnderAFile;
         bool ticksLeft;
         std::vector<std::pair<int, const char *>> boxes; // after the question, in order
     } const cases[] = {
         {"written", 1e12, false, false, {{vbCancel, "複写しました。\n\nフォルダを開きますか？"}}},
-        {"no set", 0, false, true,
+        {"no set",
+         0,
+         false,
+         true,
          {{vbCancel, "空き容量がありません"},
           {vbOK, "処理がｷｬﾝｾﾙされました。"},
-          {vbCancel, "複写しました。\n\n2件は位置図を複写できなかったため、印を残しています。\n\nフォルダを開きますか？"}}},
+          {vbCancel,
+           "複写しました。\n\n2件は位置図を複写できなかったため、印を残しています。\n\nフォルダを開きますか？"}}},
         // The archive cannot reach the target: no end message.
         {"no archive", 1e12, true, true, {{vbCancel, "継続しますか？"}}},
     };

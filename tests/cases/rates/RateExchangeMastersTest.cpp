@@ -127,8 +127,9 @@ TEST_F(RateExchangeMastersTest, MissingSourcesAndUnsafeKeysAreSkipped) {
     areas.SetText(2, 2, U("13102..\\..\\x")); // a key leading out of the folder
     QFile::remove(path(live + "KAN_HENDO_13103丙.ini"));
     MsgBoxResponder boxes;
-    boxes.answer(vbOK).answer(vbOK, U("0件のデータを複写しました！\r\n\r\n3件は上書きしなかったか元のファイルが無いため、"
-                                      "複写していません。"));
+    boxes.answer(vbOK).answer(vbOK,
+                              U("0件のデータを複写しました！\r\n\r\n3件は上書きしなかったか元のファイルが無いため、"
+                                "複写していません。"));
     EXPECT_EQ(ExportRateMasters(source, path("Out")), 0);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(QDir(path("Out")).isEmpty());

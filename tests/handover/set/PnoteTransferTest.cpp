@@ -370,7 +370,8 @@ TEST_F(PnoteTransferTest, WhatTheDatabaseRefusedIsCountedInTheEndMessage) {
     PnoteUnwritten unwritten;
     PN_02_IN(ctx, &unwritten);
     EXPECT_EQ(unwritten.lots, 1);
-    EXPECT_TRUE(unwritten.message("取込終了しました。", "取込").startsWith("取込終了しました。\r\n\r\n1件のデータは取込"));
+    EXPECT_TRUE(
+        unwritten.message("取込終了しました。", "取込").startsWith("取込終了しました。\r\n\r\n1件のデータは取込"));
 }
 
 } // namespace

@@ -75,8 +75,8 @@ TEST_F(SI_prn_02_2Test, APreviewKeepsTheTicksAndAPrinterRunClearsThem) {
     ASSERT_EQ(recordedJobs().size(), 1u);
     EXPECT_EQ(pagesOf(recordedJobs()[0]), QStringList({pictureForm(), pictureForm()}));
     EXPECT_TRUE(draws.empty()); // no record page
-    EXPECT_EQ(statuses,
-              QStringList({"ただ今、「A－」印刷中・・・", "ただ今、「B－」印刷中・・・", "", "プレビュー終了しました！"}));
+    EXPECT_EQ(statuses, QStringList({"ただ今、「A－」印刷中・・・", "ただ今、「B－」印刷中・・・", "",
+                                     "プレビュー終了しました！"}));
     EXPECT_EQ(list.GetText(3, 1), "1");
     EXPECT_EQ(list.GetText(3, 3), "True");
     ASSERT_FALSE(f.isNull());
@@ -100,8 +100,8 @@ TEST_F(SI_prn_02_2Test, APrinterRunThatFailsKeepsTheTicksAndTellsNoEnd) {
         bool end() override { return false; }
         QString error() const override { return QStringLiteral("プリンターに送れませんでした。"); }
     };
-    const PageSinkFactory previous =
-        SetPageSinkFactory(kPrintPrinter, [](int) -> std::unique_ptr<PageSink> { return std::make_unique<Refusing>(); });
+    const PageSinkFactory previous = SetPageSinkFactory(
+        kPrintPrinter, [](int) -> std::unique_ptr<PageSink> { return std::make_unique<Refusing>(); });
     GridModel &list = pictureList({{"1", lot("A")}, {"1", lot("B")}});
     QPointer<SI_prn_02_2> f = open();
     QStringList statuses;
