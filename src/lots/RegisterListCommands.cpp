@@ -105,6 +105,14 @@ void clearRegisterScreen() {
     ClearLotRecordScreen(registerEntry(), 0);
 }
 
+// Runs the search again with the lots of `kept` marked in the new list.
+void searchKeepingMarks(const RegisterListView &list, const std::vector<LotKey> &kept) {
+    Kensaku(list.grid, list.conditions);
+    for (int r = 1; r <= list.grid.MaxRows() && !kept.empty(); ++r)
+        if (std::find(kept.begin(), kept.end(), ConditionRowKey(list.grid, r, list.conditions)) != kept.end())
+            SetRowMark(list.grid, r, true);
+}
+
 // A long run over the marked rows with a key: the progress panel, the register database open for the run
 // (when asked), a stop check before every row. `each` gets the register's table (or a closed one), the key
 // and the row. False when the database could not be opened or the user stopped the run (told here); otherwise
@@ -201,10 +209,7 @@ bool DATA_DEL(const RegisterListView &list) {
     clearRegisterScreen();
     entry.inputs.SetNumber(0, titleInfo().gdShikuNo);
     entry.inputs.SetText(0, titleInfo().gszCityName);
-    Kensaku(list.grid, list.conditions);
-    for (int r = 1; r <= list.grid.MaxRows() && !kept.empty(); ++r)
-        if (std::find(kept.begin(), kept.end(), ConditionRowKey(list.grid, r, list.conditions)) != kept.end())
-            SetRowMark(list.grid, r, true);
+    searchKeepingMarks(list, kept);
     return kept.empty();
 }
 
@@ -246,18 +251,22 @@ bool ALL_COPY(const RegisterListView &list) {
     // The register screen still shows the source lot afterwards: its key comes back, so that its next save
     // does not write the source's inputs over the last target.
     const LotKey source = entry.registerKey;
+    // A lot the save refused (it has told why) keeps its mark through the new search; the run goes on.
+    std::vector<LotKey> kept;
     for (int r = 1; r <= list.grid.MaxRows(); ++r) {
         if (!IsRowMarked(list.grid, r))
             continue;
         const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
         if (!key.IsEmpty()) {
             entry.registerKey = key;
-            SaveLotRecord(entry, -1);
-            SetRowMark(list.grid, r, false);
+            if (SaveLotRecord(entry, -1))
+                SetRowMark(list.grid, r, false);
+            else
+                kept.push_back(key);
         }
     }
     entry.registerKey = source;
-    Kensaku(list.grid, list.conditions);
+    searchKeepingMarks(list, kept);
     return true;
 }
 
@@ -341,14 +350,24 @@ bool ZpfGet_SI_OPT_13(const RegisterListView &list, RegisterListProgress &progre
     if (MsgBox(U("地点一覧表の最寄駅を再取得します。\nよろしいですか？"), vbOKCancel | vbQuestion) != vbOK)
         return false;
     const QString registerFile = RegisterDbFileName(long(list.conditions.Number(0)));
+    // A lot whose station could not be written (the transfer has told why) keeps its mark and is named at the end.
+    int failed = 0;
     const auto take = [&](Recordset &, const LotKey &key, int r) {
-        TakeStationFromOpt13(LotWorkFolder(), registerFile, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
-        SetRowMark(list.grid, r, false);
+        if (TakeStationFromOpt13(LotWorkFolder(), registerFile, key.shikuNo, key.shiku, key.lotNo, key.lotNo1,
+                                 key.lotNo2))
+            SetRowMark(list.grid, r, false);
+        else
+            ++failed;
     };
     if (!longRun(list, progress, U("ただいま最寄駅を再取得しています..."), false, take))
         return false;
     progress.End();
-    MsgBox(U("処理を終了しました。"), vbInformation);
+    if (failed > 0)
+        MsgBox(U("処理を終了しました。\r\n\r\n") + QString::number(failed) +
+                   U("件は最寄駅を再取得できなかったため、印を残しています。"),
+               vbExclamation);
+    else
+        MsgBox(U("処理を終了しました。"), vbInformation);
     return true;
 }
 

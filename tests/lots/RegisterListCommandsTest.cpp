@@ -189,6 +189,43 @@ TEST_F(RegisterListCommandsTest, CopyIntoMarkedLotsKeepsTheirOwnNamesAndLeavesTh
     EXPECT_EQ(fieldOf({7, "東町", "A", 1, 0}, "所在地番").toString(), "東町1番"); // the source was not saved
 }
 
+// A lot the register refuses is told and keeps its mark while the run goes on with the lots after it: the copy
+// of the shown lot keeps it through the new search, the nearest station names it in its end message.
+TEST_F(RegisterListCommandsTest, ALotTheCopyOrTheStationRunCouldNotStoreKeepsItsMark) {
+    ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
+                                                  "OLD.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    CallUpListRow(view(), 1, false); // A
+    registerEntry().inputs.SetFieldValue(*FindRegisterField("所在地番"), "東町9番");
+    mark({2, 3});
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbYes, "印のついている標準宅地に複写").answer(vbOK);
+        EXPECT_TRUE(ALL_COPY(view()));
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.calls().size(), 2u);
+    }
+    EXPECT_EQ(fieldOf({7, "東町", "C", 0, 0}, "所在地番").toString(), "東町9番");
+    EXPECT_EQ(fieldOf({7, "東町", "B", 0, 0}, "所在地番").toString(), "東町2番");
+    EXPECT_EQ(marked(), QList<int>{2});
+
+    Database db;
+    CreateDb_SI_OPT_13(1, LotFilePath("SI_OPT_13.MDB"), db);
+    db = Database::OpenDatabase(LotFilePath("SI_OPT_13.MDB"));
+    db.Execute("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地, 番号1, 番号2, 最寄駅線, 最寄駅名) VALUES "
+               "(7, '東町', 'B', 0, 0, '北', '二丁目'), (7, '東町', 'C', 0, 0, '南', '三丁目')");
+    db.Close();
+    mark({2, 3});
+    RecordingProgress progress;
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "最寄駅を再取得します。").answer(vbOK);
+    answers.answer(vbOK, U("処理を終了しました。\r\n\r\n1件は最寄駅を再取得できなかったため、印を残しています。"));
+    EXPECT_TRUE(ZpfGet_SI_OPT_13(view(), progress));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(fieldOf({7, "東町", "C", 0, 0}, "最寄駅").toString(), "南 三丁目");
+    EXPECT_EQ(marked(), QList<int>{2});
+}
+
 TEST_F(RegisterListCommandsTest, ConfirmingSetsAtOnceReleasingAsksAndAStopKeepsWhatIsDone) {
     RecordingProgress progress;
     mark({1, 3});

@@ -208,7 +208,7 @@ void MasterCopyRun::copying(int total, const QString &label) {
 
 void MasterCopyRun::recordDone(int row, bool untickRow) {
     if (untickRow)
-        untick(row);
+        m_packedRows.push_back(row);
     meter(copiedCount);
     repaint();
 }
@@ -232,8 +232,7 @@ bool MasterCopyRun::writeCheckedRows(const std::vector<int> &rows,
         refuse(uncarried, fileName);
         return false;
     }
-    for (int row : rows)
-        untick(row);
+    m_packedRows.insert(m_packedRows.end(), rows.begin(), rows.end());
     return true;
 }
 
@@ -261,8 +260,15 @@ bool MasterCopyRun::PrepareStagingFolder() {
 }
 
 void MasterCopyRun::pack() {
-    if (!PackCopyFolder(stagingPath, targetFolder, 1))
+    std::vector<int> rows;
+    rows.swap(m_packedRows);
+    if (!PackCopyFolder(stagingPath, targetFolder, 1)) {
         stopped = true;
+        return;
+    }
+    for (int row : rows)
+        untick(row);
+    repaint();
 }
 
 bool MasterCopyRun::Run() {
@@ -275,6 +281,8 @@ bool MasterCopyRun::Run() {
     const auto run = [this](auto &&writer) {
         if (!withRetry([&] {
                 copiedCount = 0;
+                drawingsLeft = 0;
+                m_packedRows.clear();
                 writer();
             }))
             stopped = true;

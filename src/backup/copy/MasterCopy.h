@@ -75,7 +75,9 @@ public:
     void BulkTxt(int kind); // KAN_HIJUN_FD: 0 tables, 1 to 4 item sets
 
     // The drawing text of the ticked cases of the list with their drawings in "TMP", packed as the kind's
-    // drawing set into the staging folder; the rows lose their ticks. Nothing when the kind has no drawings.
+    // drawing set into the staging folder; the rows lose their ticks once the case archive holding the set is on
+    // the target. A set not made leaves them ticked and counted in drawingsLeft. Nothing when the kind has no
+    // drawings.
     void SI_MAP_txt(const CaseCopyKind &kind);
 
     // Packs every file of the staging folder into archiveBaseName + ".zip" there with the archive password
@@ -89,6 +91,8 @@ public:
     double VolumeBytes() const { return 1048576.0 * volumeMegabytes * 0.9; }
     // Set when the run was stopped: a retry box answered with Cancel, or the packing stopped.
     bool stopped = false;
+    // Ticked cases whose drawings were asked for but are not in the archive; they keep their ticks.
+    int drawingsLeft = 0;
 
 private:
     // The message naming the texts the file cannot carry; the run stops with nothing written.
@@ -106,7 +110,10 @@ private:
     bool writeCheckedRows(const std::vector<int> &rows, const std::function<void(int row, UncarriedTexts &)> &write,
                           const std::function<void()> &close, const QStringList &staged, const QString &fileName);
     QString mainPath(const QString &name) const;
-    void pack(); // PackCopyFolder of the run's folders; a stop marks the run stopped
+    // PackCopyFolder of the run's folders; a stop marks the run stopped. The rows whose records the archive holds
+    // lose their ticks only once it is on the target.
+    void pack();
+    std::vector<int> m_packedRows;
     // Opens the text file of a table set (0 the tables) for the ticked rows under its header; false when no row
     // is ticked (nothing is opened then).
     bool openTableText(ClsTextFile &file, int set, const std::vector<int> &rows);

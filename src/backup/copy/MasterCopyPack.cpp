@@ -161,6 +161,8 @@ void MasterCopyRun::SI_MAP_txt(const CaseCopyKind &kind) {
     const QString dbPath = DrawingDatabasePath(DrawingSetKind::Cases);
     if (!FileExists(dbPath))
         return;
+    // From here a set not made leaves every ticked case ticked, and the end message names them.
+    drawingsLeft = total;
     Database db;
     if (!DB_Open(db, dbPath))
         return;
@@ -203,7 +205,6 @@ void MasterCopyRun::SI_MAP_txt(const CaseCopyKind &kind) {
         for (const QString &name : {location, terrain})
             if (ok && !name.isEmpty())
                 ok = drawingStep([&] { copyDrawing(work, name, tmp); });
-        list->SetText(1, row, QStringLiteral("0"));
         meter(done);
         repaint();
     }
@@ -215,7 +216,10 @@ void MasterCopyRun::SI_MAP_txt(const CaseCopyKind &kind) {
     DrawingProgress dp;
     dp.status = progress.status;
     dp.meter = progress.meter;
-    PackDrawingBackup(dp, tmp, stagingPath, CaseDrawingSetName(kindText));
+    if (PackDrawingBackup(dp, tmp, stagingPath, CaseDrawingSetName(kindText)) != DrawingPackResult::Done)
+        return;
+    drawingsLeft = 0;
+    m_packedRows.insert(m_packedRows.end(), rows.begin(), rows.end());
 }
 
 bool MasterCopyRun::PackCopyFolder(const QString &staging, const QString &target, int copies) {

@@ -28,11 +28,11 @@ bool Ticked(const GridModel &list, int row) {
     return IsListRowTicked(list, row, kMasterListTick);
 }
 
-// How a run ended: every ticked row visited (their count), or stopped by "中止".
+// How a run ended: the ticked rows visited, what became of them, or stopped by "中止".
 struct RunResult {
     int visited = 0;
     bool stopped = false;
-    int failed = 0;
+    CopyTally tally;
 };
 
 // The rows of one run: each ticked row's file (by its area key) from `from` into `to`, asking before an
@@ -50,15 +50,19 @@ RunResult CopyTickedFiles(GridModel &list, const std::function<QString(int)> &ke
             progress(run.visited, QString());
         const QString name = RateMasterFileName(key(r));
         const QString source = name.isEmpty() ? QString() : ResolvePath(AddBackslash(from) + name);
-        if (source.isEmpty() || !FileExists(source))
+        if (source.isEmpty() || !FileExists(source)) {
+            ++run.tally.passed;
             continue;
+        }
         const QString target = ResolvePath(AddBackslash(to) + name);
         if (FileExists(target) && appContext().giMsg1Answer != 2) {
             appContext().gszMsg1Text =
                 QStringLiteral("[") + shownName(r) + QStringLiteral("]は既に存在します。上書きしてもよろしいですか？");
             const int answer = AskOverwrite();
-            if (answer == 1)
+            if (answer == 1) {
+                ++run.tally.passed;
                 continue;
+            }
             if (answer != 0 && answer != 2) {
                 Beep();
                 MsgBox(QStringLiteral("処理を中止しました。"));
@@ -68,20 +72,14 @@ RunResult CopyTickedFiles(GridModel &list, const std::function<QString(int)> &ke
         }
         if (progress)
             progress(run.visited, name + QStringLiteral("をコピーしています..."));
-        if (CopyFileShell(source, target))
+        if (CopyFileShell(source, target)) {
             list.SetText(kMasterListTick, r, QStringLiteral("0"));
-        else
-            ++run.failed;
+            ++run.tally.copied;
+        } else {
+            ++run.tally.failed;
+        }
     }
     return run;
-}
-
-// After the count: the copies that failed, which the count does not tell apart.
-void TellFailures(const RunResult &run) {
-    if (run.failed > 0)
-        MsgBox(QString::number(run.failed) +
-                   QStringLiteral("件のファイルを複写できませんでした。印の残った行を確認してください。"),
-               vbExclamation);
 }
 
 } // namespace
@@ -111,9 +109,8 @@ int ExportRateMasters(const RateAreaSource &areas, const QString &folder, const 
     if (run.visited == 0)
         MsgBox(QStringLiteral("地域リストの対象行に印をつけてください！"), vbInformation);
     else
-        MsgBox(QString::number(run.visited) + QStringLiteral("件のデータを複写しました！"), vbInformation);
-    TellFailures(run);
-    return run.visited;
+        MsgBox(run.tally.message(QStringLiteral("複写")), run.tally.icon());
+    return run.tally.copied;
 }
 
 void SetupRateMasterList(GridModel &list) {
@@ -174,9 +171,8 @@ int ImportRateMasters(GridModel &list, const QString &folder, const MasterCopyPr
     const RunResult run = CopyTickedFiles(list, key, shown, folder, live, progress);
     if (run.stopped)
         return -1;
-    MsgBox(QString::number(run.visited) + QStringLiteral("件のデータを復元しました！"), vbInformation);
-    TellFailures(run);
-    return run.visited;
+    MsgBox(run.tally.message(QStringLiteral("復元")), run.tally.icon());
+    return run.tally.copied;
 }
 
 } // namespace doza

@@ -26,8 +26,8 @@ struct RateAreaSource {
 using MasterCopyProgress = std::function<void(int visited, const QString &copying)>;
 
 // "複写開始" of the export: every ticked area's file from the case-database folder into `folder`. Tells the
-// user every refusal and the count; copied rows lose their tick. The count, or -1 when the run did not start
-// or was stopped.
+// user every refusal and the files copied, passed over and failed; copied rows lose their tick. The number of
+// files copied, or -1 when the run did not start or was stopped.
 int ExportRateMasters(const RateAreaSource &areas, const QString &folder, const MasterCopyProgress &progress = {});
 
 // "表示" of the import: the list filled with the rate-master files of `folder` (columns tick, prefecture code,
@@ -36,7 +36,8 @@ void ListRateMasters(GridModel &list, const QString &folder);
 // Sets up the import list's columns and headers.
 void SetupRateMasterList(GridModel &list);
 
-// "復元開始" of the import: every ticked file of `folder` into the case-database folder. The count, or -1.
+// "復元開始" of the import: every ticked file of `folder` into the case-database folder. The number of files
+// restored, or -1.
 int ImportRateMasters(GridModel &list, const QString &folder, const MasterCopyProgress &progress = {});
 
 } // namespace doza

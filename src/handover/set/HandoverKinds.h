@@ -49,14 +49,23 @@ void SI_03k_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku)
 bool SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
 bool SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
 
-// The memo-price collection program's data sets (folder and number in Pnote()).
-void PN_02_OUT(HandoverContext &ctx);
-void PN_03_OUT(HandoverContext &ctx);
-void PN_02_IN(HandoverContext &ctx);
-void PN_03_IN(HandoverContext &ctx);
+// The memo-price collection program's data sets (folder and number in Pnote()). What a step could not write (a
+// lot of a kind whose rows the database refused, or every lot of a kind whose file could not be opened or
+// made) is added to `unwritten`; the end message names it.
+struct PnoteUnwritten {
+    int lots = 0;   // lot-and-kind units not written
+    QString reason; // the first error's description
+    void add(int n, const QString &why);
+    // The end message ("転送終了しました。", "取込終了しました。") with the units not written and why.
+    QString message(const QString &done, const QString &verb) const;
+};
+void PN_02_OUT(HandoverContext &ctx, PnoteUnwritten *unwritten = nullptr);
+void PN_03_OUT(HandoverContext &ctx, PnoteUnwritten *unwritten = nullptr);
+void PN_02_IN(HandoverContext &ctx, PnoteUnwritten *unwritten = nullptr);
+void PN_03_IN(HandoverContext &ctx, PnoteUnwritten *unwritten = nullptr);
 // After the memo-program dialog in the mode "転送開始": when it was confirmed (Pnote().gbPnoteOk -1) and the user
 // answers yes to "メモ価格集計システムに転送しても良いですか?", the ticked lots of ctx.createList go to the data set
-// (PN_02_OUT, PN_03_OUT) and "転送終了しました。" says so.
+// (PN_02_OUT, PN_03_OUT) and "転送終了しました。" says so, naming what could not be written.
 void SendConfirmedToPnote(HandoverContext &ctx);
 
 } // namespace doza

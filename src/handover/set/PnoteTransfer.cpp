@@ -129,26 +129,49 @@ const QStringList &itemFields() {
     return names;
 }
 
+// The per-lot copies every direction shares: the register's two rows, the reference prices' rows 1 to 20, the
+// item contents' row.
+void copyRegisterRows(Database &from, Database &to, const LotKey &key) {
+    copyRow(from, to, kMainTable, key, {});
+    copyRow(from, to, kSubTable, key, {});
+}
+
+void copyReferenceRows(Database &from, Database &to, const LotKey &key) {
+    for (int r = 1; r <= kReferenceRows; ++r)
+        copyRow(from, to, kMainTable, key, {double(r)});
+}
+
+void copyItemRow(Database &from, Database &to, const LotKey &key) {
+    copyRow(from, to, kMainTable, key, {}, itemFields());
+}
+
 // One kind's rows of the lots from the source database into the target file, each lot one unit on the
-// target side. `stopOnFailure`: the transfer stops the kind at a failing lot; the import passes it over.
+// target side. `stopOnFailure`: the transfer stops the kind at a failing lot; the import passes it over. The lots
+// not written go into `unwritten`.
 void copyLots(Database &src, const QString &targetPath, const std::vector<LotKey> &lots, bool stopOnFailure,
-              const std::function<void(Database &, Database &, const LotKey &)> &perLot) {
-    for (const LotKey &key : lots) {
+              const std::function<void(Database &, Database &, const LotKey &)> &perLot, PnoteUnwritten &unwritten) {
+    const int total = int(lots.size());
+    for (int i = 0; i < total; ++i) {
+        const int lost = stopOnFailure ? total - i : 1;
+        QString why;
         try {
             LotTransaction tx;
             Database *dst = tx.Open(targetPath);
-            if (!dst)
-                return; // the opener has told the user
-            perLot(src, *dst, key);
-            if (!tx.Commit() && stopOnFailure)
+            if (!dst) {
+                unwritten.add(total - i, QString()); // the opener has told the user
                 return;
-        } catch (const DbError &) {
-            if (stopOnFailure)
-                return;
-        } catch (const std::exception &) {
-            if (stopOnFailure)
-                return;
+            }
+            perLot(src, *dst, lots[size_t(i)]);
+            if (tx.Commit())
+                continue;
+        } catch (const DbError &e) {
+            why = e.description;
+        } catch (const std::exception &e) {
+            why = QString::fromLocal8Bit(e.what());
         }
+        unwritten.add(lost, why);
+        if (stopOnFailure)
+            return;
     }
 }
 
@@ -176,12 +199,15 @@ struct OutKind {
     QString target; // the data set's
 };
 
-// The source and target of a transfer step, the target made when missing; false when the step is skipped.
-bool prepareOut(const HandoverContext &ctx, const PnKind &kind, OutKind &out) {
+// The source and target of a transfer step, the target made when missing; false when the step is skipped (a
+// kind without its work database quietly; else its lots are counted as not written).
+bool prepareOut(const HandoverContext &ctx, const PnKind &kind, OutKind &out, int lots, PnoteUnwritten &unwritten) {
     const PnoteLink &link = Pnote();
     const QString folder = PnoteDataSetFolder(link.gszPnotePath, link.glPnoteFileNo);
-    if (!ensureDataSetFolder(folder))
+    if (!ensureDataSetFolder(folder)) {
+        unwritten.add(lots, QString());
         return false;
+    }
     out.kind = kind;
     out.source = AddBackslash(ctx.workFolder) + workFileName(kind, ctx.shikuNo);
     out.target = PnoteDataSetFile(link.gszPnotePath, link.glPnoteFileNo, ctx.shikuNo, QString::fromLatin1(kind.suffix));
@@ -189,24 +215,42 @@ bool prepareOut(const HandoverContext &ctx, const PnKind &kind, OutKind &out) {
         return false;
     if (FileExists(out.target) && IsAccessFile(ResolvePath(out.target))) {
         refuseAccessTarget(out.target);
+        unwritten.add(lots, QString());
         return false;
     }
     if (!FileExists(out.target)) {
         try {
             creatorOf(kind, link.glPnoteFileNo, QFileInfo(ResolvePath(out.target)).fileName(), true)(out.target);
-        } catch (const DbError &) {
+        } catch (const DbError &e) {
+            unwritten.add(lots, e.description);
             return false;
         }
     }
     return true;
 }
 
-// Runs `use` on the source database opened for the step; failures stop the step.
-void withSource(const QString &path, const std::function<void(Database &)> &use) {
+// Runs `use` on the source database opened for the step; a source that cannot be opened stops the step with
+// its lots counted as not written.
+void withSource(const QString &path, const std::function<void(Database &)> &use, int lots, PnoteUnwritten &unwritten) {
     try {
-        WithOpenDatabase(path, use);
-    } catch (const DbError &) {
+        if (!WithOpenDatabase(path, use, MissingDatabase::Report))
+            unwritten.add(lots, QString());
+    } catch (const DbError &e) {
+        unwritten.add(lots, e.description);
     }
+}
+
+// One kind of the transfer: each lot's rows (`perLot`) from the work file into the data set, stopping the kind at
+// a lot the data set refuses.
+void transferKind(const HandoverContext &ctx, const PnKind &kind, const std::vector<LotKey> &lots,
+                  const std::function<void(Database &, Database &, const LotKey &)> &perLot,
+                  PnoteUnwritten &unwritten) {
+    const int n = int(lots.size());
+    OutKind out;
+    if (!prepareOut(ctx, kind, out, n, unwritten))
+        return;
+    withSource(
+        out.source, [&](Database &src) { copyLots(src, out.target, lots, true, perLot, unwritten); }, n, unwritten);
 }
 
 // ---- Import side
@@ -222,34 +266,42 @@ QString inSource(const HandoverContext &ctx, const PnKind &kind) {
 }
 
 // The work file's database, made when missing (the work file's password policy applies).
-bool ensureWorkTarget(const HandoverContext &ctx, const PnKind &kind, QString &target) {
+bool ensureWorkTarget(const HandoverContext &ctx, const PnKind &kind, QString &target, QString &why) {
     const QString name = workFileName(kind, ctx.shikuNo);
     target = AddBackslash(ctx.workFolder) + name;
     if (FileExists(target))
         return true;
     try {
         creatorOf(kind, workFile().glFileNo, name, false)(target);
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        why = e.description;
         return false;
     }
     return true;
 }
 
 void importKind(const HandoverContext &ctx, const PnKind &kind, const std::vector<LotKey> &lots,
-                const std::function<void(Database &, Database &, const LotKey &)> &perLot) {
+                const std::function<void(Database &, Database &, const LotKey &)> &perLot, PnoteUnwritten &unwritten) {
     const QString source = inSource(ctx, kind);
     if (!FileExists(source))
         return;
-    QString target;
-    if (!ensureWorkTarget(ctx, kind, target))
+    const int total = int(lots.size());
+    QString target, why;
+    if (!ensureWorkTarget(ctx, kind, target, why)) {
+        unwritten.add(total, why);
         return;
+    }
     PnoteSourceDb src;
     try {
-        if (!src.Open(source, creatorOf(kind, 0, QFileInfo(ResolvePath(source)).fileName(), true), kMainTable))
+        if (!src.Open(source, creatorOf(kind, 0, QFileInfo(ResolvePath(source)).fileName(), true), kMainTable)) {
+            unwritten.add(total, QString());
             return;
-        copyLots(src.db, target, lots, false, perLot);
-    } catch (const DbError &) {
+        }
+    } catch (const DbError &e) {
+        unwritten.add(total, e.description);
+        return;
     }
+    copyLots(src.db, target, lots, false, perLot, unwritten);
 }
 
 } // namespace
@@ -337,100 +389,105 @@ void CreatePnoteRegister(long fileNo, const QString &path) {
     creatorOf(kH, fileNo, QFileInfo(ResolvePath(path)).fileName(), true)(path);
 }
 
-void PN_02_OUT(HandoverContext &ctx) {
-    if (!ctx.kinds[0])
-        return;
-    OutKind out;
-    if (!prepareOut(ctx, kH, out))
-        return;
-    const std::vector<LotKey> lots = tickedLots(ctx, ctx.createList, 3);
-    withSource(out.source, [&](Database &src) {
-        copyLots(src, out.target, lots, true, [](Database &from, Database &to, const LotKey &key) {
-            copyRow(from, to, kMainTable, key, {});
-            copyRow(from, to, kSubTable, key, {});
-        });
-    });
+void PnoteUnwritten::add(int n, const QString &why) {
+    lots += n;
+    if (reason.isEmpty())
+        reason = why;
 }
 
-void PN_03_OUT(HandoverContext &ctx) {
+QString PnoteUnwritten::message(const QString &done, const QString &verb) const {
+    if (lots <= 0)
+        return done;
+    QString text = done + QStringLiteral("\r\n\r\n") + QString::number(lots) + QStringLiteral("件のデータは") + verb +
+                   QStringLiteral("できませんでした。");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
+    return text;
+}
+
+namespace {
+PnoteUnwritten &orOwn(PnoteUnwritten *given, PnoteUnwritten &own) {
+    return given ? *given : own;
+}
+} // namespace
+
+void PN_02_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
+    if (!ctx.kinds[0])
+        return;
+    PnoteUnwritten own;
+    transferKind(ctx, kH, tickedLots(ctx, ctx.createList, 3), copyRegisterRows, orOwn(given, own));
+}
+
+void PN_03_OUT(HandoverContext &ctx, PnoteUnwritten *given) {
+    PnoteUnwritten own;
+    PnoteUnwritten &unwritten = orOwn(given, own);
     const std::vector<LotKey> lots = tickedLots(ctx, ctx.createList, 3);
-    OutKind out;
-    if (ctx.kinds[1] && prepareOut(ctx, kM, out)) {
+    if (ctx.kinds[1]) {
         const QString ratePath = AddBackslash(ctx.workFolder) + kRateFile;
-        withSource(out.source, [&](Database &src) {
-            Database rates;
-            const bool haveRates = FileExists(ratePath) && DB_Open(rates, ratePath);
-            copyLots(src, out.target, lots, true, [&](Database &from, Database &to, const LotKey &key) {
+        Database rates;
+        const bool haveRates = FileExists(ratePath) && DB_Open(rates, ratePath);
+        transferKind(
+            ctx, kM, lots,
+            [&](Database &from, Database &to, const LotKey &key) {
                 copyRow(from, to, kMainTable, key, {}, {}, [&](Recordset &row) {
                     if (!haveRates)
                         return;
                     Recordset t = rates.OpenRecordset(kSubTable, RecordsetType::Table);
                     if (!SeekLot(t, key))
                         return; // the memo row keeps the values it had
-                    for (int n = 1; n <= 3; ++n) {
-                        row.SetValue(QStringLiteral("時点修正%1変動率").arg(n),
-                                     Nz_Num(t.Value(QStringLiteral("時点修正率%1").arg(n))));
-                        row.SetValue(QStringLiteral("時点修正%1価格").arg(n),
-                                     Nz_Num(t.Value(QStringLiteral("価格%1").arg(n))));
+                    for (int k = 1; k <= 3; ++k) {
+                        row.SetValue(QStringLiteral("時点修正%1変動率").arg(k),
+                                     Nz_Num(t.Value(QStringLiteral("時点修正率%1").arg(k))));
+                        row.SetValue(QStringLiteral("時点修正%1価格").arg(k),
+                                     Nz_Num(t.Value(QStringLiteral("価格%1").arg(k))));
                     }
                 });
-            });
-            if (haveRates)
-                DB_Close(rates);
-        });
+            },
+            unwritten);
+        if (haveRates)
+            DB_Close(rates);
     }
-    if (ctx.kinds[2] && prepareOut(ctx, kS, out))
-        withSource(out.source, [&](Database &src) {
-            copyLots(src, out.target, lots, true, [](Database &from, Database &to, const LotKey &key) {
-                for (int n = 1; n <= kReferenceRows; ++n)
-                    copyRow(from, to, kMainTable, key, {double(n)});
-            });
-        });
-    if (ctx.kinds[3] && prepareOut(ctx, kK, out))
-        withSource(out.source, [&](Database &src) {
-            copyLots(src, out.target, lots, true, [](Database &from, Database &to, const LotKey &key) {
-                copyRow(from, to, kMainTable, key, {}, itemFields());
-            });
-        });
+    if (ctx.kinds[2])
+        transferKind(ctx, kS, lots, copyReferenceRows, unwritten);
+    if (ctx.kinds[3])
+        transferKind(ctx, kK, lots, copyItemRow, unwritten);
 }
 
 void SendConfirmedToPnote(HandoverContext &ctx) {
     if (Pnote().gbPnoteOk != -1 ||
         MsgBox(QStringLiteral("メモ価格集計システムに転送しても良いですか?"), vbYesNo | vbQuestion) != vbYes)
         return;
-    PN_02_OUT(ctx);
-    PN_03_OUT(ctx);
-    MsgBox(QStringLiteral("転送終了しました。"), vbOKOnly | vbInformation);
+    PnoteUnwritten unwritten;
+    PN_02_OUT(ctx, &unwritten);
+    PN_03_OUT(ctx, &unwritten);
+    MsgBox(unwritten.message(QStringLiteral("転送終了しました。"), QStringLiteral("転送")),
+           vbOKOnly | (unwritten.lots > 0 ? vbExclamation : vbInformation));
 }
 
-void PN_02_IN(HandoverContext &ctx) {
+void PN_02_IN(HandoverContext &ctx, PnoteUnwritten *given) {
     if (!ctx.kinds[0])
         return;
     if (!FileExists(inSource(ctx, kH))) {
         MsgBox(QStringLiteral("メモ価格集計システムに標準宅地調書がありません"), vbOKOnly | vbExclamation);
         return;
     }
+    PnoteUnwritten own;
     const std::vector<LotKey> lots = tickedLots(ctx, ctx.restoreList, 4);
-    importKind(ctx, kH, lots, [](Database &from, Database &to, const LotKey &key) {
-        copyRow(from, to, kMainTable, key, {});
-        copyRow(from, to, kSubTable, key, {});
-    });
+    importKind(ctx, kH, lots, copyRegisterRows, orOwn(given, own));
 }
 
-void PN_03_IN(HandoverContext &ctx) {
+void PN_03_IN(HandoverContext &ctx, PnoteUnwritten *given) {
+    PnoteUnwritten own;
+    PnoteUnwritten &unwritten = orOwn(given, own);
     const std::vector<LotKey> lots = tickedLots(ctx, ctx.restoreList, 4);
     if (ctx.kinds[1])
-        importKind(ctx, kM, lots,
-                   [](Database &from, Database &to, const LotKey &key) { copyRow(from, to, kMainTable, key, {}); });
+        importKind(
+            ctx, kM, lots,
+            [](Database &from, Database &to, const LotKey &key) { copyRow(from, to, kMainTable, key, {}); }, unwritten);
     if (ctx.kinds[2])
-        importKind(ctx, kS, lots, [](Database &from, Database &to, const LotKey &key) {
-            for (int n = 1; n <= kReferenceRows; ++n)
-                copyRow(from, to, kMainTable, key, {double(n)});
-        });
+        importKind(ctx, kS, lots, copyReferenceRows, unwritten);
     if (ctx.kinds[3])
-        importKind(ctx, kK, lots, [](Database &from, Database &to, const LotKey &key) {
-            copyRow(from, to, kMainTable, key, {}, itemFields());
-        });
+        importKind(ctx, kK, lots, copyItemRow, unwritten);
 }
 
 } // namespace doza

@@ -180,19 +180,30 @@ void PicSlot_Shrink(PicSlotList &list) {
         MsgBox(PicEntry_NoTickMessage(), vbExclamation);
         return;
     }
+    // A row with a file that could not be saved again (the conversion has told why) keeps its tick.
+    int failed = 0;
     for (int row = 1; row <= g.MaxRows(); ++row) {
         if (!PicEntry_Ticked(g, row))
             continue;
+        bool saved = true;
         for (int slot = 0; slot < picentry::kSlots; ++slot) {
             if (g.GetText(PicEntry_SlotColumn(slot), row).trimmed().isEmpty())
                 continue;
             const QString file = PicSlot_File(list, row, slot);
-            if (!file.isEmpty())
-                ConvImage_ConvertFile(file, file, QStringLiteral("JPG"), 15);
+            if (!file.isEmpty() && !ConvImage_ConvertFile(file, file, QStringLiteral("JPG"), 15))
+                saved = false;
         }
-        PicEntry_SetTicked(g, row, false);
+        if (saved)
+            PicEntry_SetTicked(g, row, false);
+        else
+            ++failed;
     }
-    MsgBox(U("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"), vbInformation);
+    if (failed > 0)
+        MsgBox(U("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。\r\n\r\n") + QString::number(failed) +
+                   U("件は縮小できなかったため、印を残しています。"),
+               vbExclamation);
+    else
+        MsgBox(U("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"), vbInformation);
 }
 
 } // namespace doza

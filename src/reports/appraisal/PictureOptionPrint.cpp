@@ -1,6 +1,7 @@
 #include "reports/appraisal/PictureOptionPrint.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "common/IniFiles.h"
 #include "grid/GridModel.h"
@@ -62,6 +63,7 @@ void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
         return;
     run.meterMax = count;
     run.meterValue = 0;
+    std::vector<int> printed; // unticked once the printer has the whole document
     for (int row = 1; row <= list->MaxRows(); ++row) {
         run.key = SiteListRowKey(*list, kListKey, row);
         if (!ticked(*list, row))
@@ -75,17 +77,20 @@ void PrintPictureOptionPages(PictureOptionPrintRun &run, int mode) {
         call.mode = mode;
         call.duplex = duplex;
         PrintPicturePages(call);
-        if (mode == 0)
-            list->SetValue(GridBlock(kColTick, row), QStringLiteral("0"));
+        printed.push_back(row);
         ++run.meterValue;
         if (run.repaint)
             run.repaint();
         QCoreApplication::processEvents();
     }
     SetSitePrintStatus(run, QString());
-    SetSitePrintStatus(run, QStringLiteral("印刷終了しました！"));
     run.meterValue = 0;
-    EndPrintJob(mode, true);
+    // The end is told, and a printer run's rows unticked, only once the document is complete.
+    if (!EndPrintJob(mode, true, 1, [&] { SetSitePrintStatus(run, PrintEndStatus(mode)); }))
+        return;
+    if (mode == kPrintPrinter)
+        for (int row : printed)
+            list->SetValue(GridBlock(kColTick, row), QStringLiteral("0"));
 }
 
 } // namespace doza

@@ -363,6 +363,14 @@ void CloseReportPage(std::unique_ptr<ReportPage> &page, int mode) {
     page.reset();
 }
 
+QString PrintEndStatus(int mode) {
+    if (mode == kPrintPreview)
+        return QStringLiteral("プレビュー終了しました！");
+    if (mode == kPrintPdf)
+        return QStringLiteral("PDF出力終了しました！");
+    return QStringLiteral("印刷終了しました！");
+}
+
 bool EndPrintJob(int mode, bool askOpenPdf, int copies, const std::function<void()> &written) {
     if (mode == kPrintWorkbook)
         return true;

@@ -82,6 +82,9 @@ void CloseReportPage(std::unique_ptr<ReportPage> &page, int mode);
 // writes no file (and says so when askOpenPdf). `written` runs once the document is complete, before the PDF
 // is offered: a dialog's status line then no longer reads as printing under the question.
 bool EndPrintJob(int mode, bool askOpenPdf = false, int copies = 1, const std::function<void()> &written = {});
+// The status line once a job of the mode is complete: "印刷終了しました！", "プレビュー終了しました！" or
+// "PDF出力終了しました！"; a preview or a file is not told as printed.
+QString PrintEndStatus(int mode);
 
 // The form file opened as a page; none when the path is empty, the file is missing or cannot be read (a
 // damaged file is reported once per path).

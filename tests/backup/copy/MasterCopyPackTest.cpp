@@ -578,3 +578,66 @@ TEST(MasterArchiveNameTest, TheBaseNameAndCaptionFollowTheCaller) {
 
 } // namespace
 } // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// The drawing text clears a case's tick only once the case archive carrying its drawing set is on the target: a
+// set that could not be made, or an archive that did not reach the target, leaves every ticked case ticked, and
+// the end message names the cases whose drawings stayed behind.
+TEST_F(MasterCopyTest, TicksOfTheDrawingCopyClearOnlyOnceTheArchiveIsOnTheTarget) {
+    const QString kind = U("取引(宅地・見込地)");
+    const QString folder = AddBackslash(JireiDB_Folder(3));
+    ASSERT_TRUE(CaseDrawing_Write(folder, {kind, U("A"), 1, U("A-1位.jpg"), QString()}));
+    writeBytes(folder + U("A-1位.jpg"), 100);
+    writeBytes(path("afile"), 10);
+    struct Case {
+        const char *name;
+        double diskFree; // of the drawing set's target
+        bool targetUnderAFile;
+        bool ticksLeft;
+        std::vector<std::pair<int, const char *>> boxes; // after the question, in order
+    } const cases[] = {
+        {"written", 1e12, false, false, {{vbCancel, "複写しました。\n\nフォルダを開きますか？"}}},
+        {"no set",
+         0,
+         false,
+         true,
+         {{vbCancel, "空き容量がありません"},
+          {vbOK, "処理がｷｬﾝｾﾙされました。"},
+          {vbCancel,
+           "複写しました。\n\n2件は位置図を複写できなかったため、印を残しています。\n\nフォルダを開きますか？"}}},
+        // The archive cannot reach the target: no end message.
+        {"no archive", 1e12, true, true, {{vbCancel, "継続しますか？"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCaseStore();
+        storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+        storeCase(QStringLiteral("SI_T01"), {U("A"), 2});
+        fill({{U("A"), "1"}, {U("A"), "2"}}, {true, true});
+        const double free = c.diskFree;
+        SetDrawingDiskFreeForTests([free](const QString &) { return free; });
+        gszCallerName() = QStringLiteral("SI_T01");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？"));
+        for (const auto &[button, text] : c.boxes)
+            boxes.answer(button, U(text));
+        {
+            SI_TXT_COPY screen;
+            screen.Prepare(0);
+            screen.FD_Path->setText(c.targetUnderAFile ? path("afile/fd") : target());
+            screen.Check1[0]->setChecked(true);
+            screen.CSCmdBtn1[0]->click();
+            screen.close();
+        }
+        SetDrawingDiskFreeForTests({});
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), c.boxes.size() + 1);
+        EXPECT_EQ(CopySourceTicked(list, 1), c.ticksLeft);
+        EXPECT_EQ(CopySourceTicked(list, 2), c.ticksLeft);
+    }
+}
+
+} // namespace
+} // namespace doza::test

@@ -65,13 +65,15 @@ protected:
     RateAreaSource source;
 };
 
-TEST_F(RateExchangeMastersTest, ExportAsksPerExistingFileAndCountsEveryTickedRow) {
+TEST_F(RateExchangeMastersTest, ExportAsksPerExistingFileAndCountsTheFilesWrittenAndPassedOver) {
     writeFile("Out/KAN_HENDO_13102乙.ini", "old");
     {
         OverwriteAnswers box({1}); // いいえ
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("3件のデータを複写しました！"));
-        EXPECT_EQ(ExportRateMasters(source, path("Out")), 3);
+        boxes.answer(vbOK, U("に複写しても良いですか？"))
+            .answer(vbOK, U("2件のデータを複写しました！\r\n\r\n1件は上書きしなかったか元のファイルが無いため、複写して"
+                            "いません。"));
+        EXPECT_EQ(ExportRateMasters(source, path("Out")), 2);
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(box.texts, QStringList{U("[区2]は既に存在します。上書きしてもよろしいですか？")});
     }
@@ -125,8 +127,11 @@ TEST_F(RateExchangeMastersTest, MissingSourcesAndUnsafeKeysAreSkipped) {
     areas.SetText(2, 2, U("13102..\\..\\x")); // a key leading out of the folder
     QFile::remove(path(live + "KAN_HENDO_13103丙.ini"));
     MsgBoxResponder boxes;
-    boxes.answer(vbOK).answer(vbOK, U("3件のデータを複写しました！"));
-    EXPECT_EQ(ExportRateMasters(source, path("Out")), 3);
+    boxes.answer(vbOK).answer(vbOK,
+                              U("0件のデータを複写しました！\r\n\r\n3件は上書きしなかったか元のファイルが無いため、"
+                                "複写していません。"));
+    EXPECT_EQ(ExportRateMasters(source, path("Out")), 0);
+    EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(QDir(path("Out")).isEmpty());
     EXPECT_TRUE(ticked(areas, 1) && ticked(areas, 2) && ticked(areas, 3));
 }
@@ -161,8 +166,11 @@ TEST_F(RateExchangeMastersTest, ImportListsTheFolderSortedAndCopiesTheTickedFile
     {
         OverwriteAnswers box({1}); // 13102乙 exists in the live folder: いいえ
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("4件のデータを復元しました！"));
-        EXPECT_EQ(ImportRateMasters(list, path("Out")), 4);
+        boxes.answer(vbOK, U("復元します。よろしいですか？"))
+            .answer(vbOK, U("2件のデータを復元しました！\r\n\r\n2件は上書きしなかったか元のファイルが無いため、復元して"
+                            "いません。"));
+        EXPECT_EQ(ImportRateMasters(list, path("Out")), 2);
+        EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(box.texts, QStringList{U("[乙]は既に存在します。上書きしてもよろしいですか？")});
     }
     EXPECT_EQ(readFile(live + "KAN_HENDO_01101甲.ini"), "x1");

@@ -20,6 +20,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/DbTestUtil.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
@@ -324,6 +325,53 @@ TEST_F(PnoteTransferTest, EveryKindRefusesAnAccessDataSetFileAndLeavesItByteForB
                 EXPECT_TRUE(Database::IsPlainSqliteFile(setDb(other))) << other;
             }
     }
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+// A lot the data set refuses is not passed over in silence: the transfer stops that kind there and its end
+// message counts what was not written with the database's reason; so does the import for the work file.
+TEST_F(PnoteTransferTest, WhatTheDatabaseRefusedIsCountedInTheEndMessage) {
+    seedWorkFile();
+    ctx.kinds = {true, false, false, false, false};
+    PN_02_OUT(ctx);
+    const auto refuseB = [](const QString &file) {
+        for (const char *sql : {"CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN NEW.標準宅地番号 = 'B' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                                "CREATE TRIGGER refuse_nb BEFORE INSERT ON 主テーブル WHEN NEW.標準宅地番号 = 'B' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"})
+            ASSERT_EQ(test::ExecEngineSql(file, sql), "");
+    };
+    refuseB(setDb("_H.MDB"));
+    {
+        Database db = Database::OpenDatabase(workDb(RegisterDbFileName(7)));
+        db.Execute("UPDATE 主テーブル SET 略称 = 略称 || '改'");
+        db.Close();
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, "メモ価格集計システムに転送しても良いですか?")
+            .answer(vbOK, "転送終了しました。\r\n\r\n1件のデータは転送できませんでした。");
+        SendConfirmedToPnote(ctx);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().back().buttons & vbExclamation, vbExclamation);
+        EXPECT_TRUE(boxes.calls().back().prompt.contains("refused"));
+    }
+    EXPECT_EQ(Nz_Str(valueOf(setDb("_H.MDB"), "主テーブル", kA, "略称")), "東一改");
+
+    // Back into the work file, whose register refuses B.
+    refuseB(workDb(RegisterDbFileName(7)));
+    ctx.restoreList = &results;
+    resultRows({kA, kB});
+    PnoteUnwritten unwritten;
+    PN_02_IN(ctx, &unwritten);
+    EXPECT_EQ(unwritten.lots, 1);
+    EXPECT_TRUE(
+        unwritten.message("取込終了しました。", "取込").startsWith("取込終了しました。\r\n\r\n1件のデータは取込"));
 }
 
 } // namespace

@@ -1041,3 +1041,32 @@ TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
 
 } // namespace frm_pic_entry_test
 } // namespace doza
+
+namespace doza {
+namespace frm_pic_entry_test {
+
+// A drawing that could not be saved again keeps its row ticked, and the end message counts it.
+TEST_F(frmPicEntryTest, ShrinkKeepsTheTickOfARowWhoseDrawingCouldNotBeSaved) {
+    picture(Qt::red).save(work(U("中央3-1-01.bmp")), "BMP");
+    drawingRow("中央", 3, 1, U("中央3-1-01.bmp"));
+    ASSERT_TRUE(test::WriteNoiseFile(work(U("中央3-1-02.bmp")))); // not a picture
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    ASSERT_GE(g.MaxRows(), 2);
+    ASSERT_EQ(g.GetText(PicEntry_SlotColumn(0), 1), U("中央3-1-01.bmp"));
+    g.SetText(PicEntry_SlotColumn(1), 1, U("中央3-1-02.bmp"));
+    PicEntry_SetTicked(g, 1, true);
+    PicEntry_SetTicked(g, 2, true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("画像の保存に失敗しました。"));
+    boxes.answer(vbOK, U("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。\r\n\r\n1件は縮小できなかったため、印を残しています。"));
+    form->RunTool(U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(kindOf(work(U("中央3-1-01.bmp"))), 3);
+    EXPECT_EQ(PicEntry_TickedCount(g), 1);
+    EXPECT_TRUE(PicEntry_Ticked(g, 1));
+    form->close();
+}
+
+} // namespace frm_pic_entry_test
+} // namespace doza

@@ -247,7 +247,12 @@ void SI_TXT_COPY::COPY_START() {
     CSMeter1->show();
     if (!m_run.Run())
         return;
-    if (MsgBox(U("複写しました。\n\nフォルダを開きますか？"), vbOKCancel | vbInformation) == vbOK)
+    QString done = U("複写しました。");
+    if (m_run.drawingsLeft > 0)
+        done +=
+            U("\n\n") + QString::number(m_run.drawingsLeft) + U("件は位置図を複写できなかったため、印を残しています。");
+    if (MsgBox(done + U("\n\nフォルダを開きますか？"),
+               m_run.drawingsLeft > 0 ? vbOKCancel | vbExclamation : vbOKCancel | vbInformation) == vbOK)
         ExploreFolder(this, m_run.targetFolder);
     Text1->clear();
 }

@@ -485,9 +485,11 @@ void SI_FD_2027_PNOTE::CSCmdBtn1_Click(int index) {
         run.shikuNo = numberOf(ImNumber1[0]);
         run.shiku = ImText1[0]->text();
         run.restoreList = &results;
-        PN_02_IN(run);
-        PN_03_IN(run);
-        MsgBox(U("取込終了しました。"), vbOKOnly | vbInformation);
+        PnoteUnwritten unwritten;
+        PN_02_IN(run, &unwritten);
+        PN_03_IN(run, &unwritten);
+        MsgBox(unwritten.message(U("取込終了しました。"), U("取込")),
+               vbOKOnly | (unwritten.lots > 0 ? vbExclamation : vbInformation));
         saveSettings();
         accept();
         break;

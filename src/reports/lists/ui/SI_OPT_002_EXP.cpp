@@ -201,14 +201,15 @@ void IncomeSettingFilesDialog::Run() {
     const QString to = m_restore ? work : folder;
     int answer = 0; // はい
     // Only the files written are counted; a row passed over or whose copy failed keeps its tick.
-    int j = 0, copied = 0, passed = 0, failed = 0;
+    int j = 0;
+    CopyTally tally;
     for (int row : ticked) {
         ++j;
         Meter->setValue(j);
         const QString name = list.GetText(3, row);
         const QString source = name.isEmpty() ? QString() : ResolvePath(JoinFolder(from, name));
         if (source.isEmpty() || !FileExists(source)) {
-            ++passed;
+            ++tally.passed;
             continue;
         }
         const QString target = JoinFolder(to, name);
@@ -218,7 +219,7 @@ void IncomeSettingFilesDialog::Run() {
                 QStringLiteral("[") + name + QStringLiteral("]は既に存在します。上書きしてもよろしいですか？");
             answer = AskOverwrite();
             if (answer == 1) {
-                ++passed;
+                ++tally.passed;
                 continue;
             }
             if (answer == 3) {
@@ -230,22 +231,13 @@ void IncomeSettingFilesDialog::Run() {
         }
         Text1->setText(name + QStringLiteral("をコピーしています..."));
         if (!CopyFileShell(source, FileExists(existing) ? existing : target)) {
-            ++failed;
+            ++tally.failed;
             continue;
         }
         list.SetText(1, row, QStringLiteral("0"));
-        ++copied;
+        ++tally.copied;
     }
-    const QString verb = m_restore ? QStringLiteral("復元") : QStringLiteral("複写");
-    QString text = QString::number(copied) + QStringLiteral("件のデータを") + verb + QStringLiteral("しました！");
-    if (passed > 0)
-        text += QStringLiteral("\r\n\r\n") + QString::number(passed) +
-                QStringLiteral("件は上書きしなかったか元のファイルが無いため、") + verb +
-                QStringLiteral("していません。");
-    if (failed > 0)
-        text += QStringLiteral("\r\n\r\n") + QString::number(failed) + QStringLiteral("件は") + verb +
-                QStringLiteral("できなかったため、印を残しています。");
-    MsgBox(text, failed > 0 ? vbExclamation : vbInformation);
+    MsgBox(tally.message(m_restore ? QStringLiteral("復元") : QStringLiteral("複写")), tally.icon());
     Text1->clear();
 }
 

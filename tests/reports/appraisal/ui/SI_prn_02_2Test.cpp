@@ -10,6 +10,7 @@
 #include "reports/appraisal/PicturePages.h"
 #include "reports/appraisal/ui/RecordPrintFixture.h"
 #include "reports/appraisal/ui/SI_prn_02_2.h"
+#include "reports/output/PrintJob.h"
 
 namespace doza {
 namespace {
@@ -74,8 +75,8 @@ TEST_F(SI_prn_02_2Test, APreviewKeepsTheTicksAndAPrinterRunClearsThem) {
     ASSERT_EQ(recordedJobs().size(), 1u);
     EXPECT_EQ(pagesOf(recordedJobs()[0]), QStringList({pictureForm(), pictureForm()}));
     EXPECT_TRUE(draws.empty()); // no record page
-    EXPECT_EQ(statuses,
-              QStringList({"ただ今、「A－」印刷中・・・", "ただ今、「B－」印刷中・・・", "", "印刷終了しました！"}));
+    EXPECT_EQ(statuses, QStringList({"ただ今、「A－」印刷中・・・", "ただ今、「B－」印刷中・・・", "",
+                                     "プレビュー終了しました！"}));
     EXPECT_EQ(list.GetText(3, 1), "1");
     EXPECT_EQ(list.GetText(3, 3), "True");
     ASSERT_FALSE(f.isNull());
@@ -89,6 +90,31 @@ TEST_F(SI_prn_02_2Test, APreviewKeepsTheTicksAndAPrinterRunClearsThem) {
     EXPECT_EQ(list.GetText(3, 1), "0");
     EXPECT_EQ(list.GetText(3, 2), "0");
     EXPECT_EQ(list.GetText(3, 3), "0");
+}
+
+// A printer that could not take the document: its box, the rows keep their ticks and no end is told.
+TEST_F(SI_prn_02_2Test, APrinterRunThatFailsKeepsTheTicksAndTellsNoEnd) {
+    struct Refusing : PageSink {
+        bool begin() override { return true; }
+        void addPage(const ReportPage &) override {}
+        bool end() override { return false; }
+        QString error() const override { return QStringLiteral("プリンターに送れませんでした。"); }
+    };
+    const PageSinkFactory previous = SetPageSinkFactory(
+        kPrintPrinter, [](int) -> std::unique_ptr<PageSink> { return std::make_unique<Refusing>(); });
+    GridModel &list = pictureList({{"1", lot("A")}, {"1", lot("B")}});
+    QPointer<SI_prn_02_2> f = open();
+    QStringList statuses;
+    f->run().repaint = [&] { statuses << f->run().status; };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "プリンターに送れませんでした。");
+    f->CSCmdBtn1[0]->click();
+    flushDeletes();
+    SetPageSinkFactory(kPrintPrinter, previous);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(statuses.contains("印刷終了しました！"));
+    EXPECT_EQ(list.GetText(3, 1), "1");
+    EXPECT_EQ(list.GetText(3, 2), "1");
 }
 
 TEST_F(SI_prn_02_2Test, NothingTickedBeepsAndStartsNoJob) {
