@@ -45,21 +45,18 @@ void LoadPrefectureTable() {
         return;
     try {
         WithOpenDatabase(path, [&](Database &db) {
-            try {
-                Recordset rs = db.OpenRecordset(U("マスタ"), RecordsetType::Table);
-                rs.SetIndex(QStringLiteral("IDX1"));
-                for (; !rs.IsEOF(); rs.MoveNext()) {
-                    const QString name = rs.Value(U("内容")).toString();
-                    if (Trim(name).isEmpty())
-                        continue;
-                    entries.push_back({VbFormat(Val(rs.Value(U("コード")).toString()), QStringLiteral("####0")), name});
-                }
-            } catch (const DbError &) {
-                entries.clear(); // a master without its table or index names no prefecture
+            Recordset rs = db.OpenRecordset(U("マスタ"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                const QString name = rs.Value(U("内容")).toString();
+                if (Trim(name).isEmpty())
+                    continue;
+                entries.push_back({VbFormat(Val(rs.Value(U("コード")).toString()), QStringLiteral("####0")), name});
             }
         });
     } catch (const DbError &e) {
-        // A damaged master the opener could not take: told as the opener tells, and no prefecture is named.
+        // A damaged master the opener could not take, or one without its table or index: told as the opener tells,
+        // and no prefecture is named.
         ShowErrorBox(e, path);
         entries.clear();
     }

@@ -16,7 +16,8 @@ struct PrefectureEntry {
     QString name; // 内容 as stored
 };
 
-// Refills the shared table from the prefecture master; empty when the master is missing or cannot be opened.
+// Refills the shared table from the prefecture master; empty when the master is missing, or when it cannot be opened
+// or read (told in the standard error box).
 void LoadPrefectureTable();
 const std::vector<PrefectureEntry> &PrefectureTable();
 // The name of the prefecture whose code reads as the same number (01 and 1 alike), among the first 47

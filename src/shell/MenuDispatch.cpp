@@ -8,6 +8,7 @@
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
+#include "common/ReportingErrors.h"
 #include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
 #include "maps/Geocoding.h"
@@ -411,11 +412,9 @@ void ResetMenuKey(const MenuCommand &command) {
 
 void OpenMunicipalityCaseMap() {
     QString prefecture, municipality;
-    try {
-        prefecture = Ken_NameByCode(titleInfo().prefectureNo);
-        municipality = Mst003_Text(defaultInfo().gaSetteiPrefCode[0], titleInfo().gdShikuNo);
-    } catch (const DbError &) {
-    }
+    reportingErrors([&] { prefecture = Ken_NameByCode(titleInfo().prefectureNo); }, PrefectureMasterPath());
+    const double pref = defaultInfo().gaSetteiPrefCode[0];
+    reportingErrors([&] { municipality = Mst003_Text(pref, titleInfo().gdShikuNo); }, MunicipalityMasterPath(pref));
     const QString address = Map_MakeAddress(prefecture, municipality, QString(), QString());
     QString latitude, longitude;
     if (!address.isEmpty()) {

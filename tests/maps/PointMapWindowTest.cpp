@@ -10,6 +10,10 @@
 #include "support/WidgetKeys.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "support/NoiseFile.h"
+#include "support/ToldOnceCheck.h"
+#include "common/Context.h"
+#include <QDir>
 #include "support/WhenShown.h"
 #include "maps/FakeMapPage.h"
 
@@ -159,6 +163,25 @@ TEST_F(PointMapWindowTest, PickListsFillOnceAndFillTheFieldFromTheChosenLine) {
     form.EnterField(0);
     form.ListDoubleClick(1);
     EXPECT_EQ(form.Bunrui2(), QStringLiteral("山手線"));
+}
+
+// The name beside the codes is read again at every change of a code: a master that keeps failing is told once.
+TEST_F(PointMapWindowTest, TheMunicipalityNameOfAnUnreadableMasterIsToldOnce) {
+    folders().gszCaseMasterPath = path(QStringLiteral("MASTER"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    ASSERT_TRUE(test::WriteNoiseFile(path(QStringLiteral("MASTER/MST_003_13.MDB"))));
+    FrmPointMap_Z form;
+    ASSERT_TRUE(form.Prepare(QStringLiteral("駅"), false));
+    int change = 0;
+    test::ExpectToldOnce(
+        [&] {
+            if (change++ == 0)
+                form.SetKenCode(13);
+            else
+                form.SetSikuCode(101);
+            return form.SikuName->text().isEmpty();
+        },
+        QStringLiteral("MST_003_13.MDB"));
 }
 
 TEST_F(PointMapWindowTest, WithoutAMapServerTheWindowSaysSoAndDoesNotOpen) {

@@ -25,6 +25,7 @@
 #include "platform/net/WebServers.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
+#include "support/NoiseFile.h"
 #include "support/WhenShown.h"
 #include "support/ListCover.h"
 #include "platform/text/TextLiterals.h"
@@ -106,6 +107,23 @@ TEST_F(frmPointMap1Test, KindDefaultsAndClosingSavesTheOptionsOfTheKindAndSlot) 
         f->CloseWithoutResult();
     });
     again.ShowSearch(U("その他"), 40, 106, U("浅野"), 0, 0, 2, 0);
+}
+
+// The municipality's name written at the call is told when its master cannot be read, not left empty silently.
+TEST_F(frmPointMap1Test, TheCityNameOfAnUnreadableMasterIsTold) {
+    folders().gszCaseMasterPath = path(U("MASTER"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    ASSERT_TRUE(test::WriteNoiseFile(path(U("MASTER/MST_003_40.MDB"))));
+    frmPointMap1 w;
+    MsgBoxResponder box;
+    box.answer(vbOK, U("MST_003_40.MDB"));
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        EXPECT_EQ(f->ImText1_0->text(), QString());
+        f->CloseWithoutResult();
+    });
+    EXPECT_EQ(w.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 0), 0);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(box.calls().size(), 1u);
 }
 
 TEST_F(frmPointMap1Test, TravelModeRules) {

@@ -455,6 +455,21 @@ TEST_F(PubViewingWizardTest, PageButtonsAdoptedCountAndAMissingCatalogue) {
     EXPECT_EQ(bare.Combo1_1->count(), 1);
 }
 
+// A target whose cases cannot be read is told, not reported as adopting no case.
+TEST_F(PubViewingWizardTest, AnAdoptedCountOverAnUnreadableTargetIsTold) {
+    addLot(1);
+    addApproach("SI_05.MDB", 1, {{"管理2", U("T")}, {"番号2", 3}});
+    WithOpenDatabase(target(), [](Database &db) { db.Execute(U("DROP TABLE 取引宅地１")); });
+    SI_WizEturan w;
+    listFile(w, 2);
+    MsgBoxResponder answers;
+    answers.answer(vbOK, QDir::toNativeSeparators(target()));
+    w.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.calls().size(), 1u); // no "該当事例はありません。" after it
+    EXPECT_EQ(column(w, 1), (QStringList{U("0"), U("0"), U("0")}));
+}
+
 // The form opens at its size centred on the screen, no input shows spin buttons, and the list is filled under the
 // hourglass, which is gone afterwards.
 TEST_F(PubViewingWizardTest, OpensCentredWithoutSpinButtonsAndFillsTheListUnderTheHourglass) {

@@ -6,6 +6,13 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "shell/MenuState.h"
+#include "shell/CaseServiceLogin.h"
+#include "shell/MenuDispatch.h"
+#include "common/Context.h"
+#include "common/ShellOps.h"
+#include "common/TitleInfo.h"
+#include "support/NoiseFile.h"
+#include <QDir>
 
 using namespace doza;
 
@@ -87,6 +94,24 @@ TEST_F(MenuDispatchTest, MunicipalityGuardOfTheLotSetting) {
     titleInfo().gdShikuNo = 201;
     MsgBoxResponder none;
     EXPECT_TRUE(CheckMenuGuard(*FindMenuButton(12))); // even without SI_04.mdb
+}
+
+// The case map of the work file's municipality: a prefecture master that cannot be read is told, not passed over
+// as an address without its prefecture.
+TEST_F(MenuDispatchTest, TheMunicipalityCaseMapTellsAnUnreadablePrefectureMaster) {
+    folders().gszCaseMasterPath = path(QStringLiteral("MASTER"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    ASSERT_TRUE(test::WriteNoiseFile(path(QStringLiteral("MASTER/MST_002.MDB"))));
+    titleInfo().prefectureNo = 13;
+    SetCaselibLoginDialog([] { return 2; }); // no login: no page is opened
+    SetUrlOpener([](const QUrl &) { return true; });
+    MsgBoxResponder r;
+    r.answer(vbOK, QStringLiteral("MST_002.MDB"));
+    OpenMunicipalityCaseMap();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 1u);
+    SetCaselibLoginDialog({});
+    SetUrlOpener({});
 }
 
 TEST_F(MenuDispatchTest, LotSettingGuardNeedsALot) {

@@ -8,6 +8,7 @@
 #include "cases/search/CaseStream.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
@@ -215,8 +216,9 @@ ListMasterNames::Names ListMasterNames::load(const QString &file, const QString 
                 if (!names.contains(code))
                     names.insert(code, Nz_Str(rs.Value(1)));
             }
-        } catch (const DbError &) {
-            names.clear(); // a master without the table or the field names nothing
+        } catch (const DbError &e) {
+            names.clear(); // a master without the table or the field names nothing, and says so once for the fill
+            ShowErrorBox(e, path);
         }
     });
     return names;

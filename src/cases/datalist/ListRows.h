@@ -144,7 +144,8 @@ void WriteFieldCols(ListRowWriter &w, const ListCase &c, std::span<const ListFie
 void WriteItemCols(ListRowWriter &w, const ListCase &c, std::span<const ListItemCol> cols);
 
 // The prefecture (MST_002.MDB, 内容) and municipality (MST_003_<pp>.MDB, 印刷内容) names of the case-master
-// folder, each file read once per fill; empty for a missing file or code.
+// folder, each file read once per fill; empty for a missing file or code, and for a master that cannot be read
+// (told once for the fill).
 class ListMasterNames {
 public:
     QString prefecture(double code);

@@ -14,6 +14,7 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
@@ -204,12 +205,9 @@ int CaseMap_ListCase(GridModel &g, const QString &kindText, const QString &kanri
         const double pref = seekValue(values, k1, k2, 1, 2).value_or(0);
         const double city = seekValue(values, k1, k2, 1, 3).value_or(0);
         QString prefName;
-        // A missing or unreadable master only shortens the location.
-        try {
-            if (pref != 0)
-                prefName = Mst002_Text(pref);
-        } catch (const DbError &) {
-        }
+        // A missing master only shortens the location; one that cannot be read shortens it too, and says so.
+        if (pref != 0)
+            reportingErrors([&] { prefName = Mst002_Text(pref); }, PrefectureMasterPath());
         g.SetText(CaseMapCol::Address, 1,
                   prefName + CodePrintText(1, pref, city, location(rs, QStringView(kind->name) == kT01)));
     });

@@ -18,6 +18,7 @@
 #include "controls/InputLimit.h"
 #include "common/Context.h"
 #include "common/EraMaster.h"
+#include "common/ReportingErrors.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListPickTarget.h"
@@ -439,11 +440,10 @@ void FrmPointMap_Z::ListDoubleClick(int row) {
 }
 
 void FrmPointMap_Z::codeChanged() {
+    // Read again at every change of either code: a master that keeps failing is told once.
     QString name;
-    try {
-        name = Mst003_Text(KenCode(), SikuCode(), QStringLiteral("印刷内容"));
-    } catch (const std::exception &) {
-    }
+    m_nameTold.run([&] { name = Mst003_Text(KenCode(), SikuCode(), QStringLiteral("印刷内容")); },
+                   MunicipalityMasterPath(KenCode()));
     SikuName->setText(name);
 }
 

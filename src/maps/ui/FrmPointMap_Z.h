@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ReportingErrors.h"
 #include "controls/FocusOrder.h"
 
 class QLabel;
@@ -111,6 +112,7 @@ private:
     std::unique_ptr<PointMapBrowser> m_browser;
     std::unique_ptr<PickListTarget> m_listTarget;
     clsFocus m_focus;
+    ToldOnce m_nameTold; // the municipality name beside the codes
     QString m_kind;
     bool m_result = false;
     bool m_firstActivation = false;

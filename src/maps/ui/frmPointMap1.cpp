@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "common/EraMaster.h"
+#include "common/ReportingErrors.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "maps/OutsidePages.h"
@@ -371,10 +372,8 @@ int frmPointMap1::ShowSearch(const QString &kind, double prefecture, double city
     setNumber(ImNumber1_2, prefecture, 0);
     setNumber(ImNumber1_3, city, 0);
     QString cityName;
-    try {
-        cityName = Mst003_Text(prefecture, city, QStringLiteral("印刷内容"));
-    } catch (const DbError &) {
-    }
+    reportingErrors([&] { cityName = Mst003_Text(prefecture, city, QStringLiteral("印刷内容")); },
+                    MunicipalityMasterPath(prefecture));
     ImText1_0->setText(cityName);
     ImText2_0->setText(address);
     setNumber(ImNumber2_0, latitude, 7);

@@ -13,6 +13,7 @@
 
 #include "backup/wizards/CaseHandOver.h"
 #include "backup/wizards/PointCardSource.h"
+#include "common/ReportingErrors.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/Paths.h"
@@ -308,13 +309,16 @@ void SI_WizEturan::CSCmdBtn1_Click(int index) {
         if (list().MaxRows() > 0) {
             setPaths();
             std::vector<ViewingRow> rows = rowsOfList();
-            try {
-                count = m_kindText == u"取引宅地" ? TickAdoptedViewingRows(rows, m_targetFolder, targetDb()) : 0;
-            } catch (const DbError &) {
-                count = 0;
-            }
+            // A target that cannot be read is told; its count is no count of adopted cases.
+            const bool read = reportingErrors(
+                [&] { count = m_kindText == u"取引宅地" ? TickAdoptedViewingRows(rows, m_targetFolder, targetDb()) : 0; },
+                targetDb());
             for (int r = 1; r <= int(rows.size()); ++r)
                 list().SetText(1, r, rows[size_t(r - 1)].ticked ? QStringLiteral("1") : QStringLiteral("0"));
+            if (!read) {
+                vaSpread1->viewport()->update();
+                return;
+            }
         }
         MsgBox(count > 0 ? QString::number(count) + U("件の該当しました。") : U("該当事例はありません。"),
                vbInformation);

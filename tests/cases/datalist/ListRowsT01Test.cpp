@@ -9,6 +9,8 @@
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/db/Database.h"
+#include <QFile>
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "platform/text/TextLiterals.h"
@@ -112,6 +114,30 @@ TEST_F(ListRowsT01Test, ResidentialCaseShowsPageFourAndEveryDerivedColumn) {
     EXPECT_EQ(cell(66), place + PadText(U("A-01"), 40) + U("000005"));
     EXPECT_EQ(cell(1), QString());  // the tick is never written
     EXPECT_EQ(cell(15), QString()); // no row (4, 1): left empty
+}
+
+// A master that opens but cannot be read (here without its 内容) names nothing and is told once for the fill, not
+// once for each of its rows; the other master is still read.
+TEST_F(ListRowsT01Test, AnUnreadableMasterIsToldOnceForTheFill) {
+    ASSERT_TRUE(QFile::remove(path("MASTER/MST_002.MDB")));
+    {
+        Database db = Database::CreateDatabase(path("MASTER/MST_002.MDB"), DbLocale::Japanese);
+        db.Execute(U("CREATE TABLE マスタ (コード LONG)"));
+        db.Close();
+    }
+    for (const char *k : {"A-01", "A-02"})
+        addCase(U(k), 1, {}, {{1, 2, 13}, {1, 3, 101}}, {});
+    sheet.SetMaxRows(2);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("MST_002.MDB"));
+    const std::vector<ListRowKey> keys{{U("A-01"), 1}, {U("A-02"), 1}};
+    Jirei_Data_Disp(state, m_db, sheet, 1, keys);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(box.calls().size(), 1u);
+    for (int row : {1, 2}) {
+        EXPECT_EQ(cell(48, row), QString()) << row;
+        EXPECT_EQ(cell(49, row), U("千代田")) << row;
+    }
 }
 
 TEST_F(ListRowsT01Test, ProspectiveCaseShowsPageFiveAndFallsBackWhereRowsAreMissing) {

@@ -6,6 +6,7 @@
 #include "cases/drawings/CaseMapFixture.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/NoiseFile.h"
 
 namespace doza::test {
 namespace case_drawing_lists_test {
@@ -128,6 +129,19 @@ TEST_F(CaseDrawingListsTest, TheCardsCaseLeadsItsLocationWithPrefectureAndMunici
     MsgBoxResponder box;
     box.answer(vbOK, U("対象データが存在しません！"));
     EXPECT_EQ(CaseMap_ListCase(grid, kT01, U("A"), 3), 0);
+}
+
+// A prefecture master that cannot be read leaves the name off the location, and says so.
+TEST_F(CaseDrawingListsTest, AnUnreadablePrefectureMasterIsToldWithTheShortenedLocation) {
+    makeMasters();
+    addTransactionCases();
+    ASSERT_TRUE(WriteNoiseFile(path("MST/MST_002.MDB")));
+    MsgBoxResponder box;
+    box.answer(vbOK, U("MST_002.MDB"));
+    EXPECT_EQ(CaseMap_ListCase(grid, kT01, U("A"), 2), 1);
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("千代田区本町1-2"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(box.calls().size(), 1u);
 }
 
 TEST_F(CaseDrawingListsTest, AdoptedCasesComeSortedByKey) {

@@ -98,6 +98,26 @@ TEST_F(PubKenShiSelectTest, ADamagedPrefectureMasterIsToldAndTheDialogStillWorks
     EXPECT_EQ(ticks(), U("10"));
 }
 
+// A master that opens but whose table cannot be read (here without its index) is told as a damaged one is.
+TEST_F(PubKenShiSelectTest, APrefectureMasterWithoutItsIndexIsTold) {
+    master(QStringLiteral("mst_003_13.MDB"), 5, {{101, "千代田区"}});
+    {
+        Database db = Database::CreateDatabase(path("MASTER/MST_002.MDB"), DbLocale::Japanese);
+        db.Execute(U("CREATE TABLE マスタ (コード LONG, 内容 TEXT(20))"));
+        db.Execute(U("INSERT INTO マスタ VALUES (13, '東京都')"));
+        db.Close();
+    }
+    QStringList codes{U("13101")};
+    MsgBoxResponder box;
+    box.answer(vbOK, U("MST_002.MDB"));
+    const std::vector<CityListRow> rows = FillCityList(codes);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(box.calls().size(), 1u);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].prefName.isEmpty());
+    EXPECT_EQ(rows[0].cityName, U("千代田区"));
+}
+
 TEST_F(PubKenShiSelectTest, MarkingByMunicipality) {
     const std::vector<CityListRow> cities{{U("01"), {}, U("101"), {}}, {U("40"), {}, U("133"), {}}};
     const std::vector<SelectorCase> list{{"鈴木", "1", "101", false},
