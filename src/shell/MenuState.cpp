@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/ReportingErrors.h"
 #include "common/TitleInfo.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -110,19 +111,22 @@ void SAVE_si_MENU1(const QString &folder) {
 }
 
 void Get_SI_01() {
+    // Read at every activation of the menu: a title page that cannot be read is told once while it keeps
+    // failing, and the title globals stay as they were.
+    static ToldOnce told;
     TitleInfo info = titleInfo();
-    try {
-        if (ReadTitleInfo(workFile().gszWorkPath, info)) {
-            TitleInfo &t = titleInfo();
-            t.prefectureNo = info.prefectureNo;
-            t.gdShikuNo = info.gdShikuNo;
-            t.gszCityName = info.gszCityName;
-            t.gszPriceEra = info.gszPriceEra;
-            t.gdPriceYear = info.gdPriceYear;
-            t.gdPriceMonth = info.gdPriceMonth;
-            t.gszTeishutsusaki = info.gszTeishutsusaki;
-        }
-    } catch (...) {
+    bool read = false;
+    told.run([&] { read = ReadTitleInfo(workFile().gszWorkPath, info); },
+             AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_01.MDB"));
+    if (read) {
+        TitleInfo &t = titleInfo();
+        t.prefectureNo = info.prefectureNo;
+        t.gdShikuNo = info.gdShikuNo;
+        t.gszCityName = info.gszCityName;
+        t.gszPriceEra = info.gszPriceEra;
+        t.gdPriceYear = info.gdPriceYear;
+        t.gdPriceMonth = info.gdPriceMonth;
+        t.gszTeishutsusaki = info.gszTeishutsusaki;
     }
 }
 

@@ -3,12 +3,14 @@
 
 #include "app/MenuFixture.h"
 #include "common/IniFiles.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "shell/MenuState.h"
 #include "shell/CaseServiceLogin.h"
 #include "shell/MenuDispatch.h"
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "support/NoiseFile.h"
@@ -264,6 +266,19 @@ TEST_F(MenuDispatchTest, TitleFiguresRefreshFromTheWorkFolder) {
     EXPECT_EQ(titleInfo().gdShikuNo, 101);
     EXPECT_EQ(titleInfo().gszTeishutsusaki, QStringLiteral("都税"));
     EXPECT_EQ(AddresseePanelText(), QStringLiteral("提 出 先： 都税"));
+}
+
+TEST_F(MenuDispatchTest, ATitlePageThatCannotBeReadIsToldOnceAndKeepsTheTitleFigures) {
+    makeTitle(13, 101);
+    Get_SI_01();
+    WithOpenDatabase(work("SI_01.MDB"), [](Database &db) { db.Execute(QStringLiteral("DROP TABLE 主テーブル")); });
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, work("SI_01.MDB"));
+    Get_SI_01(); // every activation of the menu reads it again
+    Get_SI_01();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(titleInfo().gdShikuNo, 101);
 }
 
 } // namespace
