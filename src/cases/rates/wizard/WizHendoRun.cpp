@@ -8,6 +8,7 @@
 #include "cases/datalist/ListKinds.h"
 #include "cases/datalist/ListTicks.h"
 #include "cases/rates/FluctuationMaster.h"
+#include "common/ReportingErrors.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -49,11 +50,11 @@ QString SheetArray(int sheet) {
 class LandTypeCodes {
 public:
     LandTypeCodes() {
-        const QString path = AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_106.MDB");
-        if (!FileExists(path))
+        path_ = AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_106.MDB");
+        if (!FileExists(path_))
             return;
         try {
-            open_ = DB_OpenReadOnly(db_, path);
+            open_ = DB_OpenReadOnly(db_, path_);
         } catch (const DbError &) {
             open_ = false;
         }
@@ -64,19 +65,23 @@ public:
     QString codeOf(const QString &landType) {
         if (landType == u"その他")
             return QStringLiteral("99");
-        try {
-            Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT コード FROM コード表 WHERE 内容 = ?"),
-                                             RecordsetType::Snapshot, {landType});
-            const QString code = rs.IsEOF() ? QString() : PlainNumber(Nz_Num(rs.Value(0)));
-            rs.Close();
-            return code;
-        } catch (const DbError &) {
-            return QString();
-        }
+        // A master that opened but cannot be read is told once for the list, not once for each row.
+        QString code;
+        told_.run(
+            [&] {
+                Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT コード FROM コード表 WHERE 内容 = ?"),
+                                                 RecordsetType::Snapshot, {landType});
+                code = rs.IsEOF() ? QString() : PlainNumber(Nz_Num(rs.Value(0)));
+                rs.Close();
+            },
+            path_);
+        return code;
     }
 
 private:
     Database db_;
+    QString path_;
+    ToldOnce told_;
     bool open_ = false;
 };
 

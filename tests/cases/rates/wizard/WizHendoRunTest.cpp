@@ -79,6 +79,20 @@ TEST_F(WizHendoRunTest, AreaListHasOneRowPerMunicipalityAndLandTypeSorted) {
                                       U("40|101|110|住宅地（戸建）"), U("40|102|110|住宅地（戸建）")}));
     EXPECT_FALSE(AnyAreaChosen(areas));
 
+    // A code master that opens but cannot be read is told once for the list; its codes stay empty.
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, path("CODE/CODE_106.MDB")));
+        db.Execute(U("DROP TABLE コード表"));
+        DB_Close(db);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, path("CODE/CODE_106.MDB"));
+        BuildAreaList(areas, dataList());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(areas.GetText(kColLandCode, 1), QString());
+    }
+
     // Without the code master the codes stay empty and the rows sort by the codes alone.
     QFile::remove(path("CODE/CODE_106.MDB"));
     BuildAreaList(areas, dataList());
