@@ -1,7 +1,5 @@
 #include "cases/calc/StandardizationDialog.h"
 
-#include "factors/FactorGridRows.h"
-#include "factors/ComparisonTable.h"
 #include "cases/CardBuffer.h"
 #include "cases/calc/HijunDifference.h"
 #include "common/Context.h"
@@ -9,15 +7,18 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
+#include "common/ReportingErrors.h"
 #include "common/Rounding.h"
+#include "common/SettingsRecord.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorGridRows.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
-#include "common/SettingsRecord.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -63,13 +64,6 @@ bool IsHeadingRow(int row) {
         if (g.heading == row)
             return true;
     return false;
-}
-
-template <class F> void ignoringDbErrors(F &&f) {
-    try {
-        f();
-    } catch (const DbError &) {
-    }
 }
 
 QString NumberText(double v) {
@@ -148,13 +142,17 @@ bool StandardizationDialogModel::isItemRow(int row) const {
 void StandardizationDialogModel::Open(const CardBuffer &card) {
     tableName = gtSettings().AdoptedTableName;
     useDistricts.clear();
-    ignoringDbErrors([&] {
-        if (!FileExists(LotMasterPath(2)))
-            return;
-        for (const auto &[row, item] : ChoiceMasterItems(2))
-            if (!Trim(item).isEmpty())
-                useDistricts << item;
-    });
+    // A file that is there but cannot be read is told: its items, methods or categories count as missing,
+    // and the differences computed without them must not pass for the table's.
+    reportingErrors(
+        [&] {
+            if (!FileExists(LotMasterPath(2)))
+                return;
+            for (const auto &[row, item] : ChoiceMasterItems(2))
+                if (!Trim(item).isEmpty())
+                    useDistricts << item;
+        },
+        LotMasterPath(2));
     setNumber(Case, kRoadWidthRow, card.number(QStringLiteral("ImN_T01_2"), 0));
     SetUseDistrict(card.text(QStringLiteral("Cmb_T01_4"), 0));
     setNumber(Standard, kRoadWidthRow, card.number(QStringLiteral("ImN_T01_4"), 23));
@@ -189,45 +187,48 @@ void StandardizationDialogModel::Set_Hijunkomoku(const QString &youtoKuiki, cons
     gridShown = true;
 
     const QString folder = AddBackslash(workFile().gszWorkPath);
-    // A file whose tables cannot be read counts as missing: no methods, no categories.
-    ignoringDbErrors([&] {
-        WithOpenDatabase(ResolvePath(folder + U("SI_YOU_4.MDB")), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("サブテーブル1"), RecordsetType::Table);
-            rs.SetIndex(U("IDX2"));
-            for (int r = kFirstPassRow; r <= kRows; ++r) {
-                if (grid.RowHidden(r))
-                    continue;
-                const QString item = grid.GetText(Item, r);
-                QString method;
-                if (!item.isEmpty()) {
-                    rs.Seek(U("="), youtoKuiki, hijunName, item);
-                    if (!rs.NoMatch())
-                        method = Nz_Str(rs.Value(U("比準方法")));
+    reportingErrors(
+        [&] {
+            WithOpenDatabase(ResolvePath(folder + U("SI_YOU_4.MDB")), [&](Database &db) {
+                Recordset rs = db.OpenRecordset(U("サブテーブル1"), RecordsetType::Table);
+                rs.SetIndex(U("IDX2"));
+                for (int r = kFirstPassRow; r <= kRows; ++r) {
+                    if (grid.RowHidden(r))
+                        continue;
+                    const QString item = grid.GetText(Item, r);
+                    QString method;
+                    if (!item.isEmpty()) {
+                        rs.Seek(U("="), youtoKuiki, hijunName, item);
+                        if (!rs.NoMatch())
+                            method = Nz_Str(rs.Value(U("比準方法")));
+                    }
+                    grid.SetText(Method, r, method);
+                    lists.gaFactorItemName[r] = item;
+                    lists.gaFactorItemMethod[r] = method;
                 }
-                grid.SetText(Method, r, method);
-                lists.gaFactorItemName[r] = item;
-                lists.gaFactorItemMethod[r] = method;
-            }
-            rs.Close();
-        });
-    });
-    ignoringDbErrors([&] {
-        WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-            rs.SetIndex(U("IDX1"));
-            for (int r = kFirstPassRow; r <= kRows; ++r) {
-                if (grid.RowHidden(r))
-                    continue;
-                const QString item = grid.GetText(Item, r);
-                if (item.isEmpty())
-                    continue;
-                rs.Seek(U("="), youtoKuiki, hijunName, grid.GetText(Group, r), item);
-                if (!rs.NoMatch())
-                    lists.gaFactorItemCategory[r] = Nz_Num(rs.Value(U("カテゴリー")));
-            }
-            rs.Close();
-        });
-    });
+                rs.Close();
+            });
+        },
+        ResolvePath(folder + U("SI_YOU_4.MDB")));
+    reportingErrors(
+        [&] {
+            WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
+                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+                rs.SetIndex(U("IDX1"));
+                for (int r = kFirstPassRow; r <= kRows; ++r) {
+                    if (grid.RowHidden(r))
+                        continue;
+                    const QString item = grid.GetText(Item, r);
+                    if (item.isEmpty())
+                        continue;
+                    rs.Seek(U("="), youtoKuiki, hijunName, grid.GetText(Group, r), item);
+                    if (!rs.NoMatch())
+                        lists.gaFactorItemCategory[r] = Nz_Num(rs.Value(U("カテゴリー")));
+                }
+                rs.Close();
+            });
+        },
+        ComparisonTablePath());
     for (int r = kFirstPassRow; r <= kRows; ++r) {
         for (int col : {int(Case), int(Standard)}) {
             if (grid.CellType(col, r) == kCellTypeStaticText)

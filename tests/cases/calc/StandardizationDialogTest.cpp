@@ -100,6 +100,17 @@ TEST_F(StandardizationDialogTest, OpeningComputesTheRoadWidthDifferenceOfTheCard
     EXPECT_TRUE(m.grid.ColHidden(M::TableDifference));
 }
 
+TEST_F(StandardizationDialogTest, AFactorItemFileThatCannotBeReadIsToldNotTakenForMissing) {
+    const QString items = path("Data/0001/SI_YOU_4.MDB");
+    WithOpenDatabase(items, [](Database &db) { db.Execute(U("DROP TABLE サブテーブル1")); });
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, items);
+    M m;
+    m.Open(card);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+}
+
 TEST_F(StandardizationDialogTest, StoredDifferenceSurvivesOnlyWithoutAMethod) {
     cardRow(1, "画地", "2101", "-5");
     cardRow(2, "街路", "1112", "3");
