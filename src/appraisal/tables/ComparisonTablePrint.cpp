@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <map>
 
-#include "factors/FactorLookups.h"
-#include "factors/ComparisonTable.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "factors/ComparisonTable.h"
+#include "factors/FactorLookups.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/text/VbText.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 
@@ -54,8 +54,7 @@ std::vector<std::pair<QString, QString>> KeyFields(const HijunTableKey &key) {
 // The key over the page, where the table pages and the graph pages show it.
 void PutKeyTexts(HijunPrintPage &page, const HijunTableKey &key) {
     const double headerX[] = {3700, 9300, 17300, 22300};
-    const QString headerText[] = {key.gszHjnYoutoKuiki, key.gszHjnHijunName, key.gszHjnJoken,
-                                  key.gszHjnKomokuName};
+    const QString headerText[] = {key.gszHjnYoutoKuiki, key.gszHjnHijunName, key.gszHjnJoken, key.gszHjnKomokuName};
     for (int i = 0; i < 4; ++i)
         page.texts.push_back(Left(headerX[i], 2300, kWideBox, headerText[i]));
 }
@@ -212,7 +211,7 @@ bool OutputHijunPage(const HijunPrintPage &page, int mode) {
 
 int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
                      const std::function<void(const HijunPrintPage &)> &page, const PrintProgress &progress,
-                     const std::function<void()> &begin) {
+                     const std::function<void()> &begin, int mode) {
     return RunTickedRowsJob(
         list,
         [&](int row, const PrintStatus &status) {
@@ -234,7 +233,7 @@ int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
                             page(*p);
             });
         },
-        progress, begin);
+        progress, begin, mode);
 }
 
 } // namespace doza

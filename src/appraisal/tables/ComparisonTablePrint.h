@@ -52,11 +52,12 @@ struct HijunPrintOptions {
 
 // The print job over the ticked rows of the table list (column 1 the tick, columns 2 to 5 用途区域, 比準表名,
 // 条件 and 項目名), reading SI_HJN.MDB of the current folder: each page goes to `page` (a table or graph page whose
-// report form file is missing is skipped, a table as a whole), each row is unticked and
-// counted through `progress` (status text, rows done, rows ticked); begin runs once the rows are counted.
+// report form file is missing is skipped, a table as a whole), each row is counted through `progress` (status
+// text, rows done, rows ticked); begin runs once the rows are counted; the job of the mode is ended, and the
+// rows unticked, as RunTickedRowsJob does.
 // Returns the number of ticked rows; with none nothing is reported.
 int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
                      const std::function<void(const HijunPrintPage &)> &page, const PrintProgress &progress,
-                     const std::function<void()> &begin = {});
+                     const std::function<void()> &begin = {}, int mode = 0);
 
 } // namespace doza

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <optional>
 
-#include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/text/VbText.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 #include "reports/output/PrintJob.h"
 
 namespace doza {
@@ -182,7 +182,7 @@ bool OutputFactorPage(const FactorPrintPage &page, int mode) {
 }
 
 int RunFactorPrintJob(GridModel &list, int kind, bool print, const std::function<void(const FactorPrintPage &)> &page,
-                      const PrintProgress &progress, const std::function<void()> &begin) {
+                      const PrintProgress &progress, const std::function<void()> &begin, int mode) {
     const QString path = kind >= 1 && kind <= 4 ? YouinDbPath(YouinKindOf(kind)) : QString();
     return RunTickedRowsJob(
         list,
@@ -198,7 +198,7 @@ int RunFactorPrintJob(GridModel &list, int kind, bool print, const std::function
                     page(p);
             });
         },
-        progress, begin);
+        progress, begin, mode);
 }
 
 } // namespace doza

@@ -37,8 +37,9 @@ bool OutputFactorPage(const FactorPrintPage &page, int mode);
 
 // The print job over the ticked rows of the set list (column 1 the tick, columns 2 and 3 用途区域 and 書式名),
 // reading the kind's database in the current folder; with print off every ticked row is still unticked and
-// counted; begin runs once the rows are counted. Returns the number of ticked rows.
+// counted; begin runs once the rows are counted; the job of the mode is ended as RunTickedRowsJob does.
+// Returns the number of ticked rows.
 int RunFactorPrintJob(GridModel &list, int kind, bool print, const std::function<void(const FactorPrintPage &)> &page,
-                      const PrintProgress &progress, const std::function<void()> &begin = {});
+                      const PrintProgress &progress, const std::function<void()> &begin = {}, int mode = 0);
 
 } // namespace doza

@@ -1,6 +1,7 @@
 #include "appraisal/tables/TickedRowsPrint.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/Paths.h"
 #include "common/PrinterSettings.h"
@@ -40,30 +41,31 @@ void DrawPrintTexts(ReportPage &page, const std::vector<PrintTextBox> &texts) {
             QString face;
             SetPrintFont(page, int(t.fontWidth), int(t.fontHeight), face);
         }
-        DrawTextBox(page, int(std::lround(t.x)), int(std::lround(t.y)), int(std::lround(t.width)), 0, t.align,
-                    t.text);
+        DrawTextBox(page, int(std::lround(t.x)), int(std::lround(t.y)), int(std::lround(t.width)), 0, t.align, t.text);
     }
 }
 
 int RunTickedRowsJob(GridModel &list, const std::function<void(int row, const PrintStatus &status)> &printRow,
-                     const PrintProgress &progress, const std::function<void()> &begin) {
-    int total = 0;
+                     const PrintProgress &progress, const std::function<void()> &begin, int mode) {
+    std::vector<int> rows;
     for (int row = 1; row <= list.MaxRows(); ++row)
-        total += IsListRowTicked(list, row);
+        if (IsListRowTicked(list, row))
+            rows.push_back(row);
+    const int total = int(rows.size());
     if (total == 0)
         return 0;
     if (begin)
         begin();
     progress(QString(), 0, total);
     int done = 0;
-    for (int row = 1; row <= list.MaxRows(); ++row) {
-        if (!IsListRowTicked(list, row))
-            continue;
+    for (int row : rows) {
         printRow(row, [&](const QString &status) { progress(status, done, total); });
-        list.SetText(1, row, QStringLiteral("0"));
         progress(QString(), ++done, total);
     }
-    progress(QStringLiteral("印刷終了しました！"), done, total);
+    // A preview leaves the ticks for the print; a document that could not be completed leaves them too.
+    if (EndPrintRun(mode, true, 1, [&] { progress(PrintEndStatus(), done, total); }) && mode != kPrintPreview)
+        for (int row : rows)
+            list.SetText(1, row, QStringLiteral("0"));
     return total;
 }
 

@@ -33,10 +33,11 @@ void DrawPrintTexts(ReportPage &page, const std::vector<PrintTextBox> &texts);
 using PrintProgress = std::function<void(const QString &status, int done, int total)>;
 using PrintStatus = std::function<void(const QString &status)>;
 // Hands each ticked row of the list, from the top, to printRow (which may show a status through the
-// function it gets), then unticks it and counts it; ends with "印刷終了しました！". begin runs once the
-// ticked rows are counted, before the first of them. Returns the number of ticked rows; with none nothing is
-// reported and begin does not run.
+// function it gets) and counts it, then ends the job of the mode (EndPrintRun, with the PDF-open offer and one
+// preview copy): once its document is complete it says "印刷終了しました！" and, but in a preview, unticks the rows.
+// begin runs once the ticked rows are counted, before the first of them. Returns the number of ticked rows;
+// with none nothing is reported and begin does not run.
 int RunTickedRowsJob(GridModel &list, const std::function<void(int row, const PrintStatus &status)> &printRow,
-                     const PrintProgress &progress, const std::function<void()> &begin = {});
+                     const PrintProgress &progress, const std::function<void()> &begin, int mode = 0 /*printer*/);
 
 } // namespace doza

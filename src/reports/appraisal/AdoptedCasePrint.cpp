@@ -141,7 +141,6 @@ void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
     if (!FileExists(caseDb)) {
         MsgBox(DbError::make(dberr::FileNotFound, caseDb).description, vbExclamation | vbOKOnly);
         m_pdfFailed = true;
-        setStatus(QStringLiteral("印刷終了しました！"));
         return;
     }
 
@@ -175,10 +174,13 @@ void AdoptedCasePrinter::PRN_JIREI_A4(int duplex) {
         if (m_state.repaint)
             m_state.repaint();
     }
-    // Every site's PDF is already closed; in PDF mode there is nothing left to end.
-    if (mode != kPrintPdf && job.jobOpen)
-        EndPrintJob(mode, false);
-    setStatus(QStringLiteral("印刷終了しました！"));
+    // Every site's PDF is already closed; in PDF mode there is nothing left to end. The end is told only once
+    // every document is complete.
+    const auto told = [&] { setStatus(PrintEndStatus()); };
+    if (mode != kPrintPdf)
+        EndPrintRun(mode, false, 1, told);
+    else if (!m_pdfFailed)
+        told();
 }
 
 void AdoptedCasePrinter::printCase(const CaseKey &key, int row, int duplex, bool &bStartDoc) {

@@ -1,8 +1,10 @@
 #include "reports/appraisal/LotRecordPrint.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -13,7 +15,6 @@
 #include "reports/pages/LotRecordPage.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -157,6 +158,7 @@ void PrintLotRecords(LotRecordPrintRun &run, int mode) {
     LoadSettings();
     const bool roadContinuity = !(gtSettings().PrintStyleNo == 2 && run.options.Check3);
     bool stopped = false;
+    std::vector<int> printed; // rows of the register list, unticked once the output is complete
 
     if (run.callerName.compare(QLatin1String(kRegisterListForm), Qt::CaseInsensitive) != 0) {
         if (!BeginPrintJob(mode)) {
@@ -197,7 +199,7 @@ void PrintLotRecords(LotRecordPrintRun &run, int mode) {
                                         LotRecordSiteText(run.key.lotNo, run.key.lotNo1, run.key.lotNo2) +
                                         QStringLiteral("」印刷中・・・"));
             printSite(run, mode, roadContinuity);
-            list->SetValue(GridBlock(kColTick, row), QStringLiteral("0"));
+            printed.push_back(row);
             ++run.meterValue;
             if (run.repaint)
                 run.repaint();
@@ -214,8 +216,14 @@ void PrintLotRecords(LotRecordPrintRun &run, int mode) {
         return;
     }
     SetSitePrintStatus(run, QString());
-    SetSitePrintStatus(run, QStringLiteral("印刷終了しました！"));
-    EndPrintJob(mode, true);
+    // The end is told, and the rows unticked, only once the output is complete; a preview keeps the ticks.
+    if (!EndPrintRun(mode, true, 1, [&] { SetSitePrintStatus(run, PrintEndStatus()); })) {
+        job.giRptPrintMode = 0;
+        return;
+    }
+    if (mode != kPrintPreview)
+        for (int row : printed)
+            run.list->SetValue(GridBlock(kColTick, row), QStringLiteral("0"));
     if (mode == 3) {
         QString text =
             QStringLiteral("EXCELの作成が完了しました。\n") + run.excelFolder + QStringLiteral("に作成されています。");

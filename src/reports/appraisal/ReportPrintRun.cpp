@@ -5,19 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "chain/CostRecalc.h"
-#include "shell/MenuDispatch.h"
 #include "approach/CostApproach.h"
+#include "chain/CostRecalc.h"
 #include "chain/IncomeRecalc.h"
+#include "chain/LotChecks.h"
+#include "chain/LotRecalc.h"
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
 #include "common/AddressText.h"
 #include "common/ErrorBox.h"
 #include "common/PrinterSettings.h"
+#include "common/SettingsRecord.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
-#include "chain/LotChecks.h"
-#include "chain/LotRecalc.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -32,7 +32,7 @@
 #include "reports/pages/PageFrame.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
+#include "shell/MenuDispatch.h"
 
 namespace doza {
 
@@ -261,6 +261,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     bool firstSite = true;
     bool pdfFailed = false;      // a site's file that could not be made (told by the job) is not reported as made
     bool workbookFailed = false; // likewise a site's workbook that could not be saved
+    bool printFailed = false;    // a duplex site's document the printer did not take
     int pdfWritten = 0;
 
     for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row) {
@@ -349,10 +350,11 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
 
         if (mode == 3) {
             ReportWorkbookContext &wb = reportWorkbook();
-            if (QString why; !Excel_SaveAs(wb.goXlsBook.get(),
-                                           withSeparator(st.excelFolder) + label + QStringLiteral(".xls"),
-                                           st.excelPassword, &why)) {
-                MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。") + QStringLiteral("\r\n") + why,
+            if (QString why;
+                !Excel_SaveAs(wb.goXlsBook.get(), withSeparator(st.excelFolder) + label + QStringLiteral(".xls"),
+                              st.excelPassword, &why)) {
+                MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。") + QStringLiteral("\r\n") +
+                           why,
                        vbExclamation);
                 // Nothing of the site was written: its pages keep their ticks for the run again.
                 for (int col : drawnColumns)
@@ -361,7 +363,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             }
             releaseWorkbook();
         } else if (mode == 0 && duplex && sitePages > 0) {
-            EndPrintJob(0, false);
+            if (!EndPrintJob(0, false))
+                printFailed = true;
         } else if (mode == 1 && duplex && sitePages > 0 && job.giPageCount % 2 == 1) {
             addBlankPreviewPage();
         } else if (pdfPerSite && job.jobOpen) {
@@ -374,9 +377,12 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     }
 
     st.meterValue = 0;
-    setStatus(st, QStringLiteral("印刷終了しました！"));
-    if ((mode == 0 || mode == 1 || onePdf) && job.jobOpen)
-        EndPrintJob(mode, true);
+    // The end is told only once every document of the run is complete.
+    const std::function<void()> told = [&] { setStatus(st, PrintEndStatus()); };
+    if (mode == 0 || mode == 1 || onePdf)
+        EndPrintRun(mode, true, 1, printFailed ? std::function<void()>() : told);
+    else if (!pdfFailed && !workbookFailed && !PdfRunStopped())
+        told();
     if (pdfPerSite && !pdfFailed && !PdfRunStopped() && pdfWritten == 0) {
         ShowNoPdfData();
     } else if (pdfPerSite && !pdfFailed && !PdfRunStopped()) {

@@ -2,15 +2,16 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/PrintFormat.h"
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/SummaryList.h"
@@ -19,7 +20,6 @@
 #include "reports/output/ReportFields.h"
 #include "reports/pages/H21Summary.h"
 #include "reports/pages/PageFrame.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -269,9 +269,9 @@ bool PrintSummarySheet(const GridModel &printList, const SummaryPrintOptions &op
             EndPrintJob(o.mode);
     }
     Say(h, QString());
-    Say(h, QStringLiteral("印刷終了しました！"));
     Meter(h, 0);
-    EndPrintJob(o.mode, o.mode == kPrintPdf);
+    // The end is told only once the document is complete.
+    EndPrintRun(o.mode, o.mode == kPrintPdf, 1, [&] { Say(h, PrintEndStatus()); });
     return true;
 }
 

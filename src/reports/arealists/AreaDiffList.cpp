@@ -221,10 +221,13 @@ bool PrintTicked(GridModel &grid, int mode, const QString &formName, SitePrintPr
             show();
         }
     }
-    progress.status = QStringLiteral("印刷終了しました！");
     progress.meterValue = 0;
     show();
-    EndPrintJob(mode, true, 1);
+    // The end is told only once the document is complete.
+    EndPrintRun(mode, true, 1, [&] {
+        progress.status = PrintEndStatus();
+        show();
+    });
     progress.running = false;
     return true;
 }

@@ -157,8 +157,8 @@ void BalancePRN_MAIN(BalanceKind kind, const GridModel &targets, int mode, SiteP
             CloseReportPage(page, mode);
     }
     progress.meterValue = 0;
-    SetSitePrintStatus(progress, QStringLiteral("印刷終了しました！"));
-    EndPrintJob(mode, true, 1);
+    // The end is told only once the document is complete.
+    EndPrintRun(mode, true, 1, [&] { SetSitePrintStatus(progress, PrintEndStatus()); });
 }
 
 } // namespace doza

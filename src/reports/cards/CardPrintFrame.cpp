@@ -1,6 +1,7 @@
 #include "reports/cards/CardPrintFrame.h"
 
 #include <QFileInfo>
+#include <vector>
 
 #include "cases/CardBatchRun.h"
 #include "cases/CardBuffer.h"
@@ -19,14 +20,12 @@
 
 namespace doza {
 
-const CardFrameTraits kT01Frame{"Qv_SI_T01_P01", &transactionCardSession, "T01.MDB", false, false, true,
-                                false,           false,                   true};
-const CardFrameTraits kS01Frame{"Qv_SI_S01_P01", &directCardSession, "S01.MDB", true, false, false,
-                                true,            false,              false};
-const CardFrameTraits kS02Frame{"Qv_SI_S02_P01", &indirectCardSession, "S02.MDB", true, true, false,
-                                true,            false,                false};
-const CardFrameTraits kS05Frame{"Qv_SI_S05_P01", &rentalCardSession, "S05.MDB", false, false, true,
-                                true,            true,               true};
+const CardFrameTraits kT01Frame{
+    "Qv_SI_T01_P01", &transactionCardSession, "T01.MDB", false, false, true, false, false, true};
+const CardFrameTraits kS01Frame{"Qv_SI_S01_P01", &directCardSession, "S01.MDB", true, false, false, true, false, false};
+const CardFrameTraits kS02Frame{
+    "Qv_SI_S02_P01", &indirectCardSession, "S02.MDB", true, true, false, true, false, false};
+const CardFrameTraits kS05Frame{"Qv_SI_S05_P01", &rentalCardSession, "S05.MDB", false, false, true, true, true, true};
 
 bool IsPrintListRowTicked(const GridModel &list, int row) {
     const QString text = list.GetText(1, row).trimmed();
@@ -46,11 +45,7 @@ int CountPrintListTicks(const GridModel &list) {
     return n;
 }
 
-namespace {
-
-const QString kPrintEndedStatus = QStringLiteral("印刷終了しました！");
-
-} // namespace
+namespace {} // namespace
 
 QString CasePrintingStatus(const CaseKey &key) {
     return QStringLiteral("ただ今、「") + key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
@@ -84,10 +79,11 @@ int CardPrintRun::startRun(int casesPerCopy) {
     return loops;
 }
 
-void CardPrintRun::endJob() {
-    if (printJob().jobOpen)
-        EndPrintJob(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies(),
-                    [this] { setStatus(kPrintEndedStatus); });
+bool CardPrintRun::endJob() {
+    // The end is told once the document is complete, before the PDF is offered; a run that began nothing tells
+    // it at once.
+    return EndPrintRun(state.mode, m_traits.dialogAsksOpenPdf ? state.askOpenPdf : true, copies(),
+                       [this] { setStatus(PrintEndStatus()); });
 }
 
 void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
@@ -100,6 +96,7 @@ void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
     SitePrintProgress &meter = state.progress;
     bool bStartDoc = true;
     const int loops = startRun(ticked);
+    std::vector<int> printed; // unticked once the printer has the whole document
     for (int copy = 0; copy < loops; ++copy) {
         for (int row = 1; row <= list.MaxRows(); ++row) {
             if (!IsPrintListRowTicked(list, row))
@@ -109,17 +106,18 @@ void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
                 setStatus(CasePrintingStatus(key));
                 PrintListRow(list, row, key, duplex, bStartDoc);
             }
-            if (m_traits.clearTicksInPrinterMode && state.mode == kPrintPrinter)
-                list.SetText(1, row, QStringLiteral("0"));
+            if (copy == 0)
+                printed.push_back(row);
             ++meter.meterValue;
             if (meter.repaint)
                 meter.repaint();
         }
     }
-    endJob();
+    if (endJob() && m_traits.clearTicksInPrinterMode && state.mode == kPrintPrinter)
+        for (int row : printed)
+            list.SetText(1, row, QStringLiteral("0"));
     if (m_traits.meterToZeroAtEnd)
         meter.meterValue = 0;
-    setStatus(kPrintEndedStatus);
 }
 
 void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
@@ -145,7 +143,8 @@ void CardPrintRun::PRN_MAIN2(CardBuffer &card, int duplex) {
         meter.repaint();
     if (exists || !m_traits.shownEndsOnlyWithDb)
         endJob();
-    setStatus(kPrintEndedStatus);
+    else
+        setStatus(PrintEndStatus()); // nothing was begun
 }
 
 bool CardPrintRun::CreatePDF(const QString &fileName, CardBuffer &card, int duplex) {

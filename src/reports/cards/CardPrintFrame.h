@@ -74,7 +74,8 @@ protected:
 private:
     // Meter and page counter reset; the number of sets the run prints.
     int startRun(int casesPerCopy);
-    void endJob();
+    // Ends the job (EndPrintRun) and tells its end; false when the document could not be completed.
+    bool endJob();
     const CardFrameTraits &m_traits;
 };
 

@@ -191,13 +191,11 @@ void DevCardPrinter::PRN_MAIN(GridModel &list, int duplex) {
                 progress.repaint();
         }
     }
-    if (mode == kPrintPrinter)
+    // The end is told, and a printer run's rows unticked, only once the document is complete.
+    if (EndPrintRun(mode, askOpenPdf, copies, [&] { setStatus(PrintEndStatus()); }) && mode == kPrintPrinter)
         for (int row = 1; row <= list.MaxRows(); ++row)
             if (IsDevListRowTicked(list, row))
                 list.SetText(1, row, QStringLiteral("0"));
-    if (printJob().jobOpen)
-        EndPrintJob(mode, askOpenPdf, copies);
-    setStatus(QStringLiteral("印刷終了しました！"));
 }
 
 void DevCardPrinter::PRN_MAIN2(const CardBuffer &card, int duplex) {
@@ -219,10 +217,9 @@ void DevCardPrinter::PRN_MAIN2(const CardBuffer &card, int duplex) {
             PrintPages(card, duplex);
             ++progress.meterValue;
         }
-        if (printJob().jobOpen)
-            EndPrintJob(mode, askOpenPdf, copies);
     }
-    setStatus(QStringLiteral("印刷終了しました！"));
+    // Without the case database nothing was begun, and the end is told at once.
+    EndPrintRun(mode, askOpenPdf, copies, [&] { setStatus(PrintEndStatus()); });
 }
 
 bool DevCardPrinter::CreatePDF(const QString &fileName, const CardBuffer &card) {

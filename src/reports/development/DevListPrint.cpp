@@ -1,6 +1,7 @@
 #include "reports/development/DevListPrint.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
@@ -148,6 +149,7 @@ void DevListPrinter::PRN_MAIN(GridModel &list, int duplex) {
     printJob().giPageCount = 0;
     int k = 0;
     const int last = list.MaxRows();
+    std::vector<int> printed; // unticked once the printer has the whole document
     for (int p = 1; p <= pages; ++p) {
         std::unique_ptr<ReportPage> page = PRN_01_1_START(p, duplex, mode);
         int j = 0;
@@ -163,17 +165,17 @@ void DevListPrinter::PRN_MAIN(GridModel &list, int duplex) {
                 if (page)
                     PRN_01_1(*page, card, j, p, options);
             }
-            if (mode == kPrintPrinter)
-                list.SetText(1, k, QStringLiteral("0"));
+            printed.push_back(k);
             ++progress.meterValue;
             if (progress.repaint)
                 progress.repaint();
         }
         PRN_01_1_END(page, duplex, p, mode);
     }
-    if (printJob().jobOpen)
-        EndPrintJob(mode, true, 1);
-    SetSitePrintStatus(progress, QStringLiteral("印刷終了しました！"));
+    // The end is told, and a printer run's rows unticked, only once the document is complete.
+    if (EndPrintRun(mode, true, 1, [&] { SetSitePrintStatus(progress, PrintEndStatus()); }) && mode == kPrintPrinter)
+        for (int row : printed)
+            list.SetText(1, row, QStringLiteral("0"));
 }
 
 } // namespace doza

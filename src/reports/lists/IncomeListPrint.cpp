@@ -131,34 +131,41 @@ bool PrintIncomeList(const GridModel &grid, const IncomePageHeading &heading, in
             progress.repaint();
     };
     repaint();
-    const bool printed = RunListJob(mode, [&] {
-        size_t next = 0;
-        while (next < ticked.size()) {
-            OpenPageArgs args;
-            args.formPath = formPath;
-            args.mode = mode;
-            args.offsetX = 500;
-            args.offsetY = 500;
-            args.paper = paper;
-            args.formName = kIncomeFormName;
-            args.beginJob = true;
-            std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
-            if (!page)
-                return false;
-            int rowsOnPage = 0;
-            while (rowsOnPage < kRowsPerPage && next < ticked.size()) {
-                const int row = ticked[next++];
-                progress.status = QStringLiteral("ただ今、「") + statusLot(grid, row) +
-                                  QStringLiteral(" 【鑑定評価額集計表】 」印刷中・・・");
-                DrawIncomeListRow(*page, heading, rowsOnPage, grid, row);
-                ++progress.meterValue;
-                repaint();
+    const bool printed = RunListJob(
+        mode,
+        [&] {
+            size_t next = 0;
+            while (next < ticked.size()) {
+                OpenPageArgs args;
+                args.formPath = formPath;
+                args.mode = mode;
+                args.offsetX = 500;
+                args.offsetY = 500;
+                args.paper = paper;
+                args.formName = kIncomeFormName;
+                args.beginJob = true;
+                std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
+                if (!page)
+                    return false;
+                int rowsOnPage = 0;
+                while (rowsOnPage < kRowsPerPage && next < ticked.size()) {
+                    const int row = ticked[next++];
+                    progress.status = QStringLiteral("ただ今、「") + statusLot(grid, row) +
+                                      QStringLiteral(" 【鑑定評価額集計表】 」印刷中・・・");
+                    DrawIncomeListRow(*page, heading, rowsOnPage, grid, row);
+                    ++progress.meterValue;
+                    repaint();
+                }
+                CloseReportPage(page, mode);
             }
-            CloseReportPage(page, mode);
-        }
-        return true;
-    });
-    progress.status = QStringLiteral("印刷終了しました！");
+            return true;
+        },
+        true,
+        [&] {
+            // Told only once the document is complete.
+            progress.status = PrintEndStatus();
+            repaint();
+        });
     progress.meterValue = 0;
     repaint();
     return printed;

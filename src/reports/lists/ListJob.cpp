@@ -10,7 +10,7 @@
 
 namespace doza {
 
-bool RunListJob(int mode, const std::function<bool()> &drawPages, bool askOpenPdf) {
+bool RunListJob(int mode, const std::function<bool()> &drawPages, bool askOpenPdf, const std::function<void()> &told) {
     if (!BeginPrintJob(mode)) {
         ResetPrintJob(); // a document that never started leaves no open job for the next list
         return false;
@@ -27,7 +27,7 @@ bool RunListJob(int mode, const std::function<bool()> &drawPages, bool askOpenPd
         ResetPrintJob();
         return false;
     }
-    return EndPrintJob(mode, askOpenPdf);
+    return EndPrintRun(mode, askOpenPdf, 1, told);
 }
 
 QString WorkFolderVovovIni() {

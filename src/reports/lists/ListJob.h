@@ -8,8 +8,10 @@ namespace doza {
 
 // BeginPrintJob(mode), drawPages (which opens and closes its own pages), then EndPrintJob with the offer to
 // open the PDF. A drawPages that gives false or throws DbError drops the job, so no document and no PDF file
-// is left; the DbError is shown. False when the job was dropped or its document failed.
-bool RunListJob(int mode, const std::function<bool()> &drawPages, bool askOpenPdf = true);
+// is left; the DbError is shown. `told` runs once the document is complete (before the PDF is offered). False
+// when the job was dropped or its document failed.
+bool RunListJob(int mode, const std::function<bool()> &drawPages, bool askOpenPdf = true,
+                const std::function<void()> &told = {});
 
 // "Vovov.ini" of the work folder.
 QString WorkFolderVovovIni();

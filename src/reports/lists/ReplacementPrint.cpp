@@ -8,6 +8,7 @@
 #include "reports/appraisal/SitePrintProgress.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/ReplacementList.h"
+#include "reports/output/PrintJob.h"
 #include "settings/ChoiceMasters.h"
 
 namespace doza {
@@ -127,19 +128,21 @@ void PrintReplacementForms(const GridModel &list, GridModel &workList, Replaceme
     progress.meterMax = int(rows.size());
     progress.meterValue = 0;
     Repaint(progress);
-    RunListJob(mode, [&] {
-        if (options.kind >= 1 && options.kind <= 3) {
-            PrintLots(list, rows, options, mode, progress, drawers);
-        } else {
-            CopyToWorkList(list, rows, workList);
-            options.workList = &workList;
-            PrintList(options, mode, drawers);
-        }
-        SetSitePrintStatus(progress, QStringLiteral("印刷終了しました！"));
-        progress.meterValue = 0;
-        Repaint(progress);
-        return true;
-    });
+    RunListJob(
+        mode,
+        [&] {
+            if (options.kind >= 1 && options.kind <= 3) {
+                PrintLots(list, rows, options, mode, progress, drawers);
+            } else {
+                CopyToWorkList(list, rows, workList);
+                options.workList = &workList;
+                PrintList(options, mode, drawers);
+            }
+            progress.meterValue = 0;
+            Repaint(progress);
+            return true;
+        },
+        true, [&] { SetSitePrintStatus(progress, PrintEndStatus()); }); // once the document is complete
 }
 
 } // namespace doza

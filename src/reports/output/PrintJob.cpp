@@ -1,16 +1,16 @@
 #include "reports/output/PrintJob.h"
 
-#include "shell/OverwriteQuestion.h"
-#include "shell/AppContext.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
+#include "common/SettingsRecord.h"
 #include "common/ShellOps.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/output/PdfSink.h"
-#include "common/SettingsRecord.h"
+#include "shell/AppContext.h"
+#include "shell/OverwriteQuestion.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -368,7 +368,29 @@ QString PrintEndStatus(int mode) {
         return QStringLiteral("プレビュー終了しました！");
     if (mode == kPrintPdf)
         return QStringLiteral("PDF出力終了しました！");
+    return PrintEndStatus();
+}
+
+QString PrintEndStatus() {
     return QStringLiteral("印刷終了しました！");
+}
+
+bool EndPrintRun(int mode, bool askOpenPdf, int copies, const std::function<void()> &told) {
+    if (mode == kPrintWorkbook || !printJob().jobOpen) {
+        if (told)
+            told();
+        return true;
+    }
+    bool toldOnce = false;
+    const bool ended = EndPrintJob(mode, askOpenPdf, copies, [&] {
+        toldOnce = true;
+        if (told)
+            told();
+    });
+    // A PDF without pages is not written (and said so), but the run has still ended.
+    if (ended && !toldOnce && told)
+        told();
+    return ended;
 }
 
 bool EndPrintJob(int mode, bool askOpenPdf, int copies, const std::function<void()> &written) {
@@ -407,9 +429,10 @@ bool EndPrintJob(int mode, bool askOpenPdf, int copies, const std::function<void
 }
 
 void OfferToOpenPdf(const QString &path) {
-    const QString prompt = QStringLiteral("「") + path +
-                           QStringLiteral("」\r\n\r\nＰＤＦファイルを作成しました。\r\n\r\nこのまま、PDFファイルを開きます"
-                                          "か？\r\n※ＡＤＯＢＥ ＲＥＡＤＥＲ必須\r\n\r\n");
+    const QString prompt =
+        QStringLiteral("「") + path +
+        QStringLiteral("」\r\n\r\nＰＤＦファイルを作成しました。\r\n\r\nこのまま、PDFファイルを開きます"
+                       "か？\r\n※ＡＤＯＢＥ ＲＥＡＤＥＲ必須\r\n\r\n");
     if (MsgBox(prompt, vbYesNo | vbDefaultButton2) == vbYes)
         ShellOpenFile(nullptr, path, 1);
 }

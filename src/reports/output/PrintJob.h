@@ -85,6 +85,12 @@ bool EndPrintJob(int mode, bool askOpenPdf = false, int copies = 1, const std::f
 // The status line once a job of the mode is complete: "印刷終了しました！", "プレビュー終了しました！" or
 // "PDF出力終了しました！"; a preview or a file is not told as printed.
 QString PrintEndStatus(int mode);
+// "印刷終了しました！": the end of a run whose dialog tells it so in every mode.
+QString PrintEndStatus();
+// Ends a run's job: an open one through EndPrintJob, `told` running once its document is complete; a run that
+// opened none (nothing to print, or a workbook) or a PDF without pages is told at once. False when the open
+// job's document could not be completed: nothing is told, and the run's rows keep their ticks.
+bool EndPrintRun(int mode, bool askOpenPdf, int copies, const std::function<void()> &told);
 
 // The form file opened as a page; none when the path is empty, the file is missing or cannot be read (a
 // damaged file is reported once per path).

@@ -129,8 +129,9 @@ public:
         : m_options(options), m_work(workList), m_progress(progress) {}
 
     // Prints the ticked lots of one municipality: price page p followed by record page p. The range of pages
-    // printed is left in args.firstPage and args.lastPage.
-    void H24_PriceListPages(PriceListRunArgs &args, const MemoPriceSource &memo);
+    // printed is left in args.firstPage and args.lastPage. False when a document was begun and could not be
+    // completed (refused, cut short by a missing form, or not taken by the printer or the file).
+    bool H24_PriceListPages(PriceListRunArgs &args, const MemoPriceSource &memo);
 
     // The lot drawn last (the shared memo key).
     const LotKey &lastKey() const { return m_key; }

@@ -10,6 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
+#include "reports/output/PrintJob.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
@@ -269,6 +270,7 @@ void PrintAppraisedPriceList(AppraisedPriceListOptions &o, const GridModel &citi
     }
     PriceListTitle title;
     SI_01_get(o, title);
+    bool complete = true; // every municipality's document was put out whole
     for (int r = 1; r <= cities.MaxRows(); ++r) {
         PriceListRunArgs args;
         args.cityNo = Val(cities.GetText(2, r));
@@ -292,13 +294,15 @@ void PrintAppraisedPriceList(AppraisedPriceListOptions &o, const GridModel &citi
         args.appraiser = title.appraiser;
         args.outputStyle = o.outputStyle();
         args.mode = mode;
-        if (FindPriceListLayout(args.layout))
-            run.H24_PriceListPages(args, memo);
+        if (FindPriceListLayout(args.layout) && !run.H24_PriceListPages(args, memo))
+            complete = false;
         if (progress.repaint)
             progress.repaint();
     }
     progress.meterValue = 0;
-    SetSitePrintStatus(progress, QStringLiteral("印刷終了しました！"));
+    // The end is told only once every document is complete.
+    if (complete)
+        SetSitePrintStatus(progress, PrintEndStatus());
 }
 
 } // namespace doza

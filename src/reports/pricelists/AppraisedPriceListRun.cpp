@@ -239,12 +239,12 @@ QString LotNumberFieldText(const QString &name, double no1, double no2, const QS
     return text;
 }
 
-void AppraisedPriceListRun::H24_PriceListPages(PriceListRunArgs &args, const MemoPriceSource &memo) {
+bool AppraisedPriceListRun::H24_PriceListPages(PriceListRunArgs &args, const MemoPriceSource &memo) {
     using namespace price_work;
     ignoringErrors(QStringLiteral("LoadSettings"), [] { LoadSettings(); });
     const PriceListLayout *layout = FindPriceListLayout(args.layout);
     if (!layout)
-        return;
+        return true;
 
     m_work.SetMaxRows(0);
     m_work.SetMaxCols(Cols);
@@ -266,7 +266,7 @@ void AppraisedPriceListRun::H24_PriceListPages(PriceListRunArgs &args, const Mem
     const int n = m_work.MaxRows();
     if (n == 0) {
         MsgBox(args.cityName + QStringLiteral("の印刷対象データは存在しません！"), vbExclamation);
-        return;
+        return true;
     }
     SitePrintRunning running(m_progress);
     m_progress.meterMax = args.outputStyle == 0 ? 2 * n : n;
@@ -297,7 +297,7 @@ void AppraisedPriceListRun::H24_PriceListPages(PriceListRunArgs &args, const Mem
 
     ClampPageRange(m_pages, args.firstPage, args.lastPage);
     if (!BeginPrintJob(args.mode, 0))
-        return;
+        return false;
     int scale = 0;
     PaperScaleFont(QString::fromLatin1(kAppraisedPriceListForm), d.paper, scale);
     for (int p = args.firstPage; p <= args.lastPage; ++p) {
@@ -308,10 +308,10 @@ void AppraisedPriceListRun::H24_PriceListPages(PriceListRunArgs &args, const Mem
                 EndPrintJob(args.mode, false, 1);
             else
                 ResetPrintJob();
-            return;
+            return false;
         }
     }
-    EndPrintJob(args.mode, true, 1);
+    return EndPrintJob(args.mode, true, 1);
 }
 
 std::unique_ptr<ReportPage> PriceListPageDrawer::openPage(const char *form) {

@@ -1,6 +1,7 @@
 #include "reports/pricelists/GridPriceList.h"
 
 #include <optional>
+#include <vector>
 
 #include "common/AddressText.h"
 #include "common/Paths.h"
@@ -144,6 +145,7 @@ void GridPriceListPrinter::PRN_MAIN(GridModel &grid, int mode, bool parentMarks)
     const QString formName = S(m_kind.formName);
     std::unique_ptr<ReportPage> page;
     int line = 1, pageNo = 0, printed = 0;
+    std::vector<int> printedRows; // unticked once the document is complete
     for (int row = 1; row <= rows; ++row) {
         if (!IsTicked(grid, row))
             continue;
@@ -168,7 +170,7 @@ void GridPriceListPrinter::PRN_MAIN(GridModel &grid, int mode, bool parentMarks)
         for (const GridPriceField &f : m_kind.fields)
             if (const std::optional<QString> text = FieldValue(f, grid, row, parentMarks, printed))
                 SetObjText(*page, S(f.name) + n, *text);
-        grid.SetText(kTickColumn, row, QStringLiteral("0"));
+        printedRows.push_back(row);
         if (line == perPage) {
             CloseReportPage(page, mode);
             ++progress.meterValue;
@@ -184,11 +186,14 @@ void GridPriceListPrinter::PRN_MAIN(GridModel &grid, int mode, bool parentMarks)
         ++progress.meterValue;
     }
     SetSitePrintStatus(progress, QString());
-    SetSitePrintStatus(progress, QStringLiteral("印刷終了しました！"));
     progress.meterValue = 0;
     if (progress.repaint)
         progress.repaint();
-    EndPrintJob(mode, true, 1);
+    // The end is told, and the rows unticked (in every mode: the list is done with them), only once the
+    // document is complete.
+    if (EndPrintRun(mode, true, 1, [&] { SetSitePrintStatus(progress, PrintEndStatus()); }))
+        for (int row : printedRows)
+            grid.SetText(kTickColumn, row, QStringLiteral("0"));
 }
 
 } // namespace doza

@@ -15,21 +15,20 @@
 #include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "common/Context.h"
 #include "common/PrinterSettings.h"
-#include "reports/output/PrintJob.h"
-#include "reports/output/RecordingSink.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
+#include "platform/text/TextLiterals.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/PageCells.h"
 #include "support/TestEnv.h"
-#include "platform/text/TextLiterals.h"
 
 using doza::U;
 
 namespace doza {
-namespace test {
-}
+namespace test {}
 namespace {
 
 class FactorItemPrintTest : public test::TestEnv {
@@ -279,21 +278,21 @@ TEST_F(FactorItemJobTest, PagesGoOutOnTheFormOfTheirKind) {
     SavePrinterSettings(U("SI_YOU_P01"), U("A3"), 100, 0, 0);
     RecordPrinterAndPreview();
     ClearRecordedJobs();
-    ASSERT_TRUE(BeginPrintJob(kPrintPreview));
+    const auto begin = [] { BeginPrintJob(kPrintPreview); };
     for (int kind : {2, 3, 4}) {
         tick({1});
         RunFactorPrintJob(
             list, kind, true, [](const FactorPrintPage &p) { OutputFactorPage(p, kPrintPreview); },
-            [](const QString &, int, int) {});
+            [](const QString &, int, int) {}, begin, kPrintPreview);
     }
     ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_YOU_2.crf"))));
     tick({1});
     RunFactorPrintJob(
         list, 2, true, [](const FactorPrintPage &p) { EXPECT_FALSE(OutputFactorPage(p, kPrintPreview)); },
-        [](const QString &, int, int) {});
-    EndPrintJob(kPrintPreview);
-    ASSERT_EQ(recordedJobs().size(), 1u);
-    const std::vector<ReportPage> &pages = recordedJobs()[0].pages;
+        [](const QString &, int, int) {}, begin, kPrintPreview);
+    std::vector<ReportPage> pages; // each run ends its own job
+    for (const auto &job : recordedJobs())
+        pages.insert(pages.end(), job.pages.begin(), job.pages.end());
     ASSERT_EQ(pages.size(), 4u);
     const char *forms[] = {"SI_YOU_2.crf", "SI_YOU_5.crf", "SI_YOU_6.crf", "SI_YOU_6.crf"};
     for (size_t i = 0; i < pages.size(); ++i) {

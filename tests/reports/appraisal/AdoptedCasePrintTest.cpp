@@ -1,19 +1,19 @@
 // Printing the adopted cases as case cards: order of slots and card kinds, the one-page layouts, the Tokyo
 // style, one PDF per site, the PDF command's questions and messages, and the loading of the cases.
 #include <QUrl>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "AdoptedCaseFixture.h"
 #include "cases/CaseCardSession.h"
 #include "cases/TransactionCard.h"
 #include "common/AddressText.h"
+#include "common/SettingsRecord.h"
 #include "common/ShellOps.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
-#include "common/SettingsRecord.h"
 
 namespace doza::test {
 namespace {
@@ -123,10 +123,9 @@ TEST_F(AdoptedCasePrintTest, OnePageLayoutsPutTheCardAndItsMapOnOneSheet) {
               QStringList({"QvCrd_T1_3_A3T_H30CO.crf A3", "QvCrd_T1_3_A3T_H30CO.crf A3"}));
 
     // The circle-mark H28 card has its own sheet; B4 paper; the record sheet on A4.
-    for (const auto &[circle, record, paper, form] :
-         {std::tuple{true, false, 1, "QvCrd_T1_1_A3M_2027REA.crf B4"},
-          std::tuple{false, false, 3, "QvCrd_T1_1_A3T_2027COREA.crf A4"},
-          std::tuple{false, true, 1, "QvCrd_T1_4_A3T_H23KO.crf B4"}}) {
+    for (const auto &[circle, record, paper, form] : {std::tuple{true, false, 1, "QvCrd_T1_1_A3M_2027REA.crf B4"},
+                                                      std::tuple{false, false, 3, "QvCrd_T1_1_A3T_2027COREA.crf A4"},
+                                                      std::tuple{false, true, 1, "QvCrd_T1_4_A3T_H23KO.crf B4"}}) {
         drawn.clear();
         ClearRecordedJobs();
         TransactionCardOptions one;
@@ -174,7 +173,7 @@ TEST_F(AdoptedCasePrintTest, WithoutTheCaseDatabaseTheRunSaysSoAndNeverReportsAP
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_EQ(st.meterValue, 0);
-    EXPECT_EQ(st.status, "印刷終了しました！");
+    EXPECT_NE(st.status, "印刷終了しました！"); // the failure is told, not an end
     EXPECT_EQ(MsgBoxIcon(r.calls().at(0).buttons), vbExclamation);
 
     // PDF: the same one message, no completion question and no file.

@@ -48,7 +48,8 @@ void SI_HJN_P01::PRN_MAIN(int mode) {
     const HijunPrintOptions options{Check1[0]->isChecked(), Check1[1]->isChecked(), Check1[2]->isChecked()};
     RunJob(mode, [&](const std::function<void()> &begin) {
         RunHijunPrintJob(
-            m_list, options, [mode](const HijunPrintPage &page) { OutputHijunPage(page, mode); }, progress(), begin);
+            m_list, options, [mode](const HijunPrintPage &page) { OutputHijunPage(page, mode); }, progress(), begin,
+            mode);
     });
 }
 

@@ -60,7 +60,7 @@ void SI_YOU_P01::PRN_MAIN(int mode) {
         if (m_list)
             RunFactorPrintJob(
                 *m_list, m_kind, Option1[0]->isChecked(),
-                [mode](const FactorPrintPage &page) { OutputFactorPage(page, mode); }, progress(), begin);
+                [mode](const FactorPrintPage &page) { OutputFactorPage(page, mode); }, progress(), begin, mode);
     });
     m_printing = false;
 }

@@ -86,14 +86,8 @@ PrintProgress TablePrintDialog::progress() {
 void TablePrintDialog::RunJob(int mode, const JobBody &job) {
     if (mode == kPrintPdf)
         printJob().gszPdfPath = m_pdfPath;
-    bool begun = false;
-    job([&] {
-        begun = true;
-        BeginPrintJob(mode);
-    });
-    // A PDF run says what became of its file, as the reports' PDF runs do.
-    if (begun)
-        EndPrintJob(mode, true, 1);
+    // The job ends the print job itself: its end and its ticks follow the document.
+    job([&] { BeginPrintJob(mode); });
     accept();
 }
 

@@ -39,10 +39,9 @@ protected:
     QVBoxLayout *optionsLayout() const { return m_options; }
     // The meter and status text follow the job; pending events run so that the window repaints.
     PrintProgress progress();
-    // Runs job inside the print job of the mode (the PDF file of mode 2 the one asked for): job calls begin
-    // once it has counted its ticked rows, then puts its pages out in the mode. The print job is ended with
-    // the offer to open the PDF file and one preview copy; nothing is begun or ended when no row was ticked.
-    // Then the dialog closes.
+    // Runs job in the mode (the PDF file of mode 2 the one asked for): job calls begin, which begins the print
+    // job, once it has counted its ticked rows, puts its pages out in the mode and ends the job (RunTickedRowsJob);
+    // nothing is begun or ended when no row was ticked. Then the dialog closes.
     using JobBody = std::function<void(const std::function<void()> &begin)>;
     void RunJob(int mode, const JobBody &job);
 

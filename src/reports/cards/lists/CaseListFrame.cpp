@@ -1,6 +1,7 @@
 #include "reports/cards/lists/CaseListFrame.h"
 
 #include <QFileInfo>
+#include <vector>
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
@@ -139,6 +140,7 @@ void CaseListRun::PRN_MAIN(GridModel &list, int duplex) {
     const int pages = (ticked - 1) / rows + 1;
     printJob().giPageCount = 0;
     int cursor = 0;
+    std::vector<int> printed; // unticked once the printer has the whole document
     for (int p = 1; p <= pages; ++p) {
         std::unique_ptr<ReportPage> page = PRN_01_START(p, duplex);
         int slot = 0;
@@ -157,17 +159,17 @@ void CaseListRun::PRN_MAIN(GridModel &list, int duplex) {
                 if (page && skippedSteps().size() == failures)
                     drawRow(*page, card, slot, p);
             }
-            if (mode == kPrintPrinter)
-                list.SetText(1, cursor, QStringLiteral("0"));
+            printed.push_back(cursor);
             ++meter.meterValue;
             if (meter.repaint)
                 meter.repaint();
         }
         PRN_01_END(page, duplex, p, pages);
     }
-    if (printJob().jobOpen)
-        EndPrintJob(mode, true, 1);
-    SetSitePrintStatus(meter, QStringLiteral("印刷終了しました！"));
+    // The end is told, and a printer run's rows unticked, only once the document is complete.
+    if (EndPrintRun(mode, true, 1, [&] { SetSitePrintStatus(meter, PrintEndStatus()); }) && mode == kPrintPrinter)
+        for (int row : printed)
+            list.SetText(1, row, QStringLiteral("0"));
     if (m_traits.meterToZeroAtEnd) {
         meter.meterValue = 0;
         if (meter.repaint)

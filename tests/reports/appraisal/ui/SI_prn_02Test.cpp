@@ -10,17 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/PicturePages.h"
 #include "reports/appraisal/ui/RecordPrintFixture.h"
 #include "reports/appraisal/ui/SI_prn_02.h"
 #include "reports/appraisal/ui/SI_prn_02_2.h"
-#include "reports/ui/PrinterOpt.h"
-#include "common/PrinterSettings.h"
-#include <QApplication>
-#include <QComboBox>
 #include "reports/output/OutputConditions.h"
 #include "reports/output/ReportFields.h"
+#include "reports/ui/PrinterOpt.h"
+#include <QApplication>
+#include <QComboBox>
 
 namespace doza {
 namespace {
@@ -189,7 +189,7 @@ TEST_F(SI_prn_02Test, RoadContinuityIsLeftOutOnlyByTheKumamotoBoxOfTheRurStyle) 
     }
 }
 
-TEST_F(SI_prn_02Test, TheListPrintsItsTickedRowsAndUnticksThem) {
+TEST_F(SI_prn_02Test, TheListPrintsItsTickedRowsAndAPrinterRunUnticksThem) {
     GridModel &list = registerList({{true, lot("A")}, {false, lot("A", 1)}, {true, lot("B", 0, 3)}});
     QPointer<SI_prn_02> f = open(callerForm());
     QStringList statuses;
@@ -202,10 +202,16 @@ TEST_F(SI_prn_02Test, TheListPrintsItsTickedRowsAndUnticksThem) {
     EXPECT_EQ(pagesOf(recordedJobs()[0]), QStringList({"調書A", pictureForm(), "調書B－3", pictureForm()}));
     EXPECT_TRUE(statuses.contains("ただ今、「B－3」印刷中・・・"));
     EXPECT_EQ(statuses.last(), "印刷終了しました！");
-    EXPECT_EQ(list.GetText(1, 1), "0");
-    EXPECT_EQ(list.GetText(1, 3), "0");
+    EXPECT_EQ(list.GetText(1, 1), "1"); // a preview keeps the ticks
+    EXPECT_EQ(list.GetText(1, 3), "1");
     EXPECT_EQ(f->run().meterValue, 0);
     EXPECT_EQ(f->run().key.lotNo, "B"); // the last row's key
+    f->CSCmdBtn1[0]->click();           // 印刷開始 prints and closes
+    flushDeletes();
+    ASSERT_EQ(recordedJobs().size(), 2u);
+    EXPECT_EQ(list.GetText(1, 1), "0");
+    EXPECT_EQ(list.GetText(1, 3), "0");
+    f = open(callerForm());
 
     // Nothing ticked any more: beep and the message, no job.
     MsgBoxResponder boxes;
@@ -213,7 +219,7 @@ TEST_F(SI_prn_02Test, TheListPrintsItsTickedRowsAndUnticksThem) {
     f->CSCmdBtn1[1]->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(beeps, 1);
-    EXPECT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs().size(), 2u);
     EXPECT_FALSE(printJob().jobOpen);
     f->close();
 }
@@ -360,7 +366,6 @@ TEST_F(SI_prn_02Test, AWorkbookThatCannotBeSavedIsNamedAndTheRunGoesOn) {
     EXPECT_EQ(list.GetText(1, 2), "0");
     f->close();
 }
-
 
 // Both site print dialogs keep their print settings under their own form names and show the printer dialog.
 TEST_F(SI_prn_02Test, PrintSettingsAreKeptUnderEachDialogsName) {
