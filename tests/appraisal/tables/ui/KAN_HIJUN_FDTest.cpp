@@ -348,7 +348,9 @@ TEST_F(KAN_HIJUN_FDTest, RefusesArchivesNotPackedWithTheExchangePassword) {
         form.Prepare();
         form.FD_Path->setText(path("fd"));
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("書庫のパスワードが違います。")).answer(vbOK, U("終了しました！"));
+        // About one wrong password in 256 passes the entry's one-byte check value (the archive's header is
+        // random), and the box then says "…が違うか、…壊れています。": both name the password.
+        boxes.answer(vbOK, U("書庫のパスワードが違")).answer(vbOK, U("終了しました！"));
         form.CSCmdBtn1[2]->click();
         EXPECT_TRUE(boxes.allAnswered()) << password.toStdString();
         EXPECT_TRUE(form.exchange().restoreRows[0].empty());
