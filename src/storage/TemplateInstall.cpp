@@ -5,11 +5,14 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
+#include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -187,16 +190,36 @@ void copyMissingShipped(const std::vector<ShippedTemplate> &shipped, const QStri
             QFile::remove(toOnDisk + aside); // left by a start killed after the rename
     }
     CopyMessages messages(form, qsizetype(files.size()));
+    std::vector<QString> asides(missing.size());
+    std::vector<char> ok(missing.size(), 0);
+    for (size_t k = 0; k < missing.size(); ++k)
+        asides[k] = toOnDisk + QLatin1Char('.') + files[missing[k]]->name + QStringLiteral(".copying");
+    const auto writeEvery = [&](size_t first, size_t step, bool show) {
+        for (size_t k = first; k < missing.size(); k += step) {
+            const ShippedTemplate &file = *files[missing[k]];
+            ok[k] = WriteShippedFile(QFile::encodeName(asides[k]), file.name, file.bytes, O_TRUNC);
+            if (show)
+                messages.copied(file.name, qsizetype(missing[k]), false);
+        }
+    };
+    // The files are written by a few threads at once: the writes are mostly the kernel's work on each file,
+    // which the processors share.
+    const size_t helpers = missing.size() < 8 ? 0 : size_t(std::clamp(QThread::idealThreadCount(), 1, 4) - 1);
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t <= helpers; ++t)
+        threads.emplace_back(writeEvery, t, helpers + 1, false);
+    writeEvery(0, helpers + 1, true);
+    for (std::thread &t : threads)
+        t.join();
     std::vector<WrittenAside> written;
     for (size_t k = 0; k < missing.size(); ++k) {
-        const ShippedTemplate &file = *files[missing[k]];
-        const QString aside = toOnDisk + QLatin1Char('.') + file.name + QStringLiteral(".copying");
-        if (WriteShippedFile(QFile::encodeName(aside), file.name, file.bytes, O_TRUNC))
-            written.push_back({aside, toOnDisk + file.name});
+        if (ok[k])
+            written.push_back({asides[k], toOnDisk + files[missing[k]]->name});
         else
-            QFile::remove(aside);
-        messages.copied(file.name, qsizetype(missing[k]), k + 1 == missing.size());
+            QFile::remove(asides[k]);
     }
+    if (!missing.empty())
+        messages.copied(files[missing.back()]->name, qsizetype(missing.back()), true);
     pendingFolders().push_back({std::move(written), toOnDisk, {}});
 }
 
@@ -279,12 +302,16 @@ bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink 
 
     QStringList keptEraMasters;
     const bool firstInstall = !FileExists(ini);
+    const ProfileValue remade{QStringLiteral("ReMake"), name, QStringLiteral("202500100031")};
     if (firstInstall) {
         stamp.clear();
         for (const Deletion &d : kDeletions)
             if (!d.below && key == QLatin1String(d.name))
                 deleteFiles(folder, d, keptEraMasters);
-        WriteIni(QStringLiteral("ReMake"), name, ini, QStringLiteral("202500100031"));
+        // From the pack the marker goes in with the version stamp once the files are in place: written here, its
+        // flush waited for every template written before it.
+        if (!shipped)
+            WriteIni(remade.section, remade.key, ini, remade.value);
     }
     for (const Deletion &d : kDeletions)
         if (d.below && key == QLatin1String(d.name) && stamp < QLatin1String(d.below))
@@ -303,7 +330,13 @@ bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink 
         return true;
     }
     copyMissingShipped(*shipped, target, form);
-    pendingFolders().back().stamp = [=] { WriteIni(kVersionSection, name, ini, running); };
+    pendingFolders().back().stamp = [=] {
+        std::vector<ProfileValue> values;
+        if (firstInstall)
+            values.push_back(remade);
+        values.push_back({kVersionSection, name, running});
+        WriteIniValues(ini, values);
+    };
     if (g_batchDepth == 0)
         placePending();
     return true;
