@@ -230,7 +230,8 @@ void IncomeSettingFilesDialog::Run() {
             }
         }
         Text1->setText(name + QStringLiteral("をコピーしています..."));
-        if (!CopyFileShell(source, FileExists(existing) ? existing : target)) {
+        // The shell would put the copy inside a folder of that name, where no restore looks for it.
+        if (FolderExists(existing) || !CopyFileShell(source, FileExists(existing) ? existing : target)) {
             ++tally.failed;
             continue;
         }

@@ -141,6 +141,28 @@ TEST_F(SettingFilesTest, AFileThatCouldNotBeWrittenKeepsItsTickAndIsNotCounted) 
     EXPECT_EQ(dlg.list.GetText(1, rowOf(dlg.list, kCommercialUse)), U("0"));
 }
 
+// A folder of the file's name in the target would take the copy inside it, where no restore looks: not copied.
+TEST_F(SettingFilesTest, AFolderOfTheFilesNameInTheTargetIsNoFileCopied) {
+    put(work(), kResidentialUse, "1");
+    put(work(), kCommercialUse, "2");
+    const QString folder = rangesFile(usb(), kResidentialUse);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    dlg.ImText1->setText(usb());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("' に複写しても良いですか？"))
+            .answer(vbOK, U("1件のデータを複写しました！\r\n\r\n1件は複写できなかったため、印を残しています。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(value(usb(), kCommercialUse), U("2"));
+    EXPECT_EQ(dlg.list.GetText(1, rowOf(dlg.list, kResidentialUse)), U("1"));
+    EXPECT_EQ(dlg.list.GetText(1, rowOf(dlg.list, kCommercialUse)), U("0"));
+}
+
 TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
     putBothUses();
     SI_OPT_002_EXP dlg;
