@@ -34,6 +34,21 @@ public:
     int max = 0, stopAt = -1, ended = 0;
 };
 
+// The runs that store each marked lot on its own: the question answered, the field of lot A they change, its
+// list column and the value stored there.
+struct MarkedLotRun {
+    const char *question;
+    int answer;
+    bool (*command)(const RegisterListView &);
+    const char *field;
+    int column;
+    QVariant stored;
+};
+std::vector<MarkedLotRun> MarkedLotRuns() {
+    return {{"整理番号を全てクリア", vbYes, SEIRINO_Cla, "整理番号", kListSeiri, 0.0},
+            {"半角を全角にします。", vbOK, ZpfConvShozaiWide, "所在地番", kListLocation, U("東町１番")}};
+}
+
 class RegisterListCommandsTest : public test::RegisterFixture {
 protected:
     void SetUp() override {
@@ -60,6 +75,12 @@ protected:
         return rows;
     }
     RegisterListView view() { return {grid, conditions}; }
+    // The register refuses every change that makes a row lot B.
+    void refuseLotB() {
+        ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
+                                                      "NEW.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                  "");
+    }
     // The prefecture master of the case part with 東京都 (13).
     void makePrefectureMaster() {
         folders().gszCaseMasterPath = path("MASTER");
@@ -141,18 +162,8 @@ TEST_F(RegisterListCommandsTest, RowsAreKeyedByTheMunicipalityConditionsNotByThe
 // A lot the register refuses ends the run: the lots before it keep what was stored and lose their marks, it and
 // the lots after it keep theirs (the screen shows the error box).
 TEST_F(RegisterListCommandsTest, ALotTheRegisterRefusesEndsTheRunAndTheLotsBeforeItStay) {
-    ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
-                                                  "NEW.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-              "");
-    struct Run {
-        const char *question;
-        int answer;
-        bool (*command)(const RegisterListView &);
-        const char *field;
-        QVariant stored;
-    };
-    for (const Run &run : {Run{"整理番号を全てクリア", vbYes, SEIRINO_Cla, "整理番号", 0.0},
-                           Run{"半角を全角にします。", vbOK, ZpfConvShozaiWide, "所在地番", U("東町１番")}}) {
+    refuseLotB();
+    for (const MarkedLotRun &run : MarkedLotRuns()) {
         SCOPED_TRACE(run.question);
         Kensaku(grid, conditions);
         mark({1, 2, 3});
@@ -168,20 +179,8 @@ TEST_F(RegisterListCommandsTest, ALotTheRegisterRefusesEndsTheRunAndTheLotsBefor
 // After a refused lot the list shows what was stored, and the register screen no longer holds the first lot's
 // old values: its next save would write them back over the lot the run had stored.
 TEST_F(RegisterListCommandsTest, AfterARefusedLotTheScreensShowWhatTheRunStored) {
-    ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
-                                                  "NEW.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-              "");
-    struct Run {
-        const char *question;
-        int answer;
-        bool (*command)(const RegisterListView &);
-        const char *field;
-        int column;
-        QVariant stored;
-    };
-    for (const Run &run : {Run{"整理番号を全てクリア", vbYes, SEIRINO_Cla, "整理番号", kListSeiri, 0.0},
-                           Run{"半角を全角にします。", vbOK, ZpfConvShozaiWide, "所在地番", kListLocation,
-                               U("東町１番")}}) {
+    refuseLotB();
+    for (const MarkedLotRun &run : MarkedLotRuns()) {
         SCOPED_TRACE(run.question);
         Kensaku(grid, conditions);
         CallUpListRow(view(), 1, false); // A
