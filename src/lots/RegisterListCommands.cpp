@@ -80,27 +80,6 @@ template <class Change> bool editLot(Recordset &rs, const LotKey &key, Change &&
     return true;
 }
 
-// Runs `each` over the marked rows with a key of the register database, each row stored on its own; a row is
-// unmarked once it is stored. A failure is thrown on: the rows before it stay stored and unmarked, it and the
-// rows after it keep their marks. False when the database could not be opened.
-template <class Each> bool forMarkedLots(const RegisterListView &list, Each &&each) {
-    return WithOpenDatabase(
-        registerPath(list),
-        [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-            for (int r = 1; r <= list.grid.MaxRows(); ++r) {
-                if (!IsRowMarked(list.grid, r))
-                    continue;
-                const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
-                if (!key.IsEmpty())
-                    each(rs, key);
-                SetRowMark(list.grid, r, false);
-            }
-            rs.Close();
-        },
-        MissingDatabase::Report);
-}
-
 void clearRegisterScreen() {
     ClearLotRecordScreen(registerEntry(), 0);
 }
@@ -113,10 +92,47 @@ void searchKeepingMarks(const RegisterListView &list, const std::vector<LotKey> 
             SetRowMark(list.grid, r, true);
 }
 
+// Runs `each` over the marked rows with a key of the register database, each row stored on its own; a row is
+// unmarked once it is stored. A failure is thrown on: the rows before it stay stored and unmarked, it and the
+// rows after it keep their marks. Either way the register screen is cleared (its next save would write the old
+// values back over the rows stored) and the list searched again. False when the database could not be opened.
+template <class Each> bool forMarkedLots(const RegisterListView &list, Each &&each) {
+    bool opened = false;
+    try {
+        opened = WithOpenDatabase(
+            registerPath(list),
+            [&](Database &db) {
+                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+                for (int r = 1; r <= list.grid.MaxRows(); ++r) {
+                    if (!IsRowMarked(list.grid, r))
+                        continue;
+                    const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
+                    if (!key.IsEmpty())
+                        each(rs, key);
+                    SetRowMark(list.grid, r, false);
+                }
+                rs.Close();
+            },
+            MissingDatabase::Report);
+    } catch (...) {
+        std::vector<LotKey> kept;
+        for (int r = 1; r <= list.grid.MaxRows(); ++r)
+            if (IsRowMarked(list.grid, r))
+                kept.push_back(ConditionRowKey(list.grid, r, list.conditions));
+        clearRegisterScreen();
+        searchKeepingMarks(list, kept);
+        throw;
+    }
+    clearRegisterScreen();
+    Kensaku(list.grid, list.conditions);
+    return opened;
+}
+
 // A long run over the marked rows with a key: the progress panel, the register database open for the run
 // (when asked), a stop check before every row. `each` gets the register's table (or a closed one), the key
 // and the row. False when the database could not be opened or the user stopped the run (told here); otherwise
-// the register screen's lot is reloaded and the caller ends the panel.
+// the caller ends the panel. However the run ends, the register screen's lot is reloaded, so that its next save
+// does not write the old values back over the rows done.
 template <class Each>
 bool longRun(const RegisterListView &list, RegisterListProgress &progress, const QString &title, bool withRegister,
              Each &&each) {
@@ -134,18 +150,26 @@ bool longRun(const RegisterListView &list, RegisterListProgress &progress, const
     Recordset rs;
     if (withRegister)
         rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-    for (int r = 1; r <= list.grid.MaxRows(); ++r) {
-        if (!goOn(progress, r)) {
-            rs.Close();
-            DB_Close(db);
-            reportStopped(progress);
-            return false;
+    try {
+        for (int r = 1; r <= list.grid.MaxRows(); ++r) {
+            if (!goOn(progress, r)) {
+                rs.Close();
+                DB_Close(db);
+                reloadRegisterScreen();
+                reportStopped(progress);
+                return false;
+            }
+            if (!IsRowMarked(list.grid, r))
+                continue;
+            const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
+            if (!key.IsEmpty())
+                each(rs, key, r);
         }
-        if (!IsRowMarked(list.grid, r))
-            continue;
-        const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
-        if (!key.IsEmpty())
-            each(rs, key, r);
+    } catch (...) {
+        rs.Close();
+        DB_Close(db);
+        reloadRegisterScreen();
+        throw;
     }
     rs.Close();
     DB_Close(db);
@@ -222,8 +246,6 @@ bool SEIRINO_Cla(const RegisterListView &list) {
     forMarkedLots(list, [](Recordset &rs, const LotKey &key) {
         editLot(rs, key, [](Recordset &row) { row.SetValue(U("整理番号"), 0.0); });
     });
-    clearRegisterScreen();
-    Kensaku(list.grid, list.conditions);
     return true;
 }
 
@@ -384,8 +406,6 @@ bool ZpfConvShozaiWide(const RegisterListView &list) {
                     [](Recordset &row) { row.SetValue(U("所在地番"), ToWide(Nz_Str(row.Value(U("所在地番"))))); }))
             ++converted;
     });
-    clearRegisterScreen();
-    Kensaku(list.grid, list.conditions);
     if (converted > 0)
         MsgBox(U("[") + QString::number(converted) + U("]件のデータを変換しました！"), vbInformation);
     return true;

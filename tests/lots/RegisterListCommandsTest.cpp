@@ -34,6 +34,21 @@ public:
     int max = 0, stopAt = -1, ended = 0;
 };
 
+// The runs that store each marked lot on its own: the question answered, the field of lot A they change, its
+// list column and the value stored there.
+struct MarkedLotRun {
+    const char *question;
+    int answer;
+    bool (*command)(const RegisterListView &);
+    const char *field;
+    int column;
+    QVariant stored;
+};
+std::vector<MarkedLotRun> MarkedLotRuns() {
+    return {{"整理番号を全てクリア", vbYes, SEIRINO_Cla, "整理番号", kListSeiri, 0.0},
+            {"半角を全角にします。", vbOK, ZpfConvShozaiWide, "所在地番", kListLocation, U("東町１番")}};
+}
+
 class RegisterListCommandsTest : public test::RegisterFixture {
 protected:
     void SetUp() override {
@@ -60,6 +75,12 @@ protected:
         return rows;
     }
     RegisterListView view() { return {grid, conditions}; }
+    // The register refuses every change that makes a row lot B.
+    void refuseLotB() {
+        ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
+                                                      "NEW.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                  "");
+    }
     // The prefecture master of the case part with 東京都 (13).
     void makePrefectureMaster() {
         folders().gszCaseMasterPath = path("MASTER");
@@ -141,18 +162,8 @@ TEST_F(RegisterListCommandsTest, RowsAreKeyedByTheMunicipalityConditionsNotByThe
 // A lot the register refuses ends the run: the lots before it keep what was stored and lose their marks, it and
 // the lots after it keep theirs (the screen shows the error box).
 TEST_F(RegisterListCommandsTest, ALotTheRegisterRefusesEndsTheRunAndTheLotsBeforeItStay) {
-    ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
-                                                  "NEW.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
-              "");
-    struct Run {
-        const char *question;
-        int answer;
-        bool (*command)(const RegisterListView &);
-        const char *field;
-        QVariant stored;
-    };
-    for (const Run &run : {Run{"整理番号を全てクリア", vbYes, SEIRINO_Cla, "整理番号", 0.0},
-                           Run{"半角を全角にします。", vbOK, ZpfConvShozaiWide, "所在地番", U("東町１番")}}) {
+    refuseLotB();
+    for (const MarkedLotRun &run : MarkedLotRuns()) {
         SCOPED_TRACE(run.question);
         Kensaku(grid, conditions);
         mark({1, 2, 3});
@@ -163,6 +174,25 @@ TEST_F(RegisterListCommandsTest, ALotTheRegisterRefusesEndsTheRunAndTheLotsBefor
         EXPECT_EQ(marked(), (QList<int>{2, 3}));
     }
     EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "C", 0, 0}, "整理番号").toDouble(), 3);
+}
+
+// After a refused lot the list shows what was stored, and the register screen no longer holds the first lot's
+// old values: its next save would write them back over the lot the run had stored.
+TEST_F(RegisterListCommandsTest, AfterARefusedLotTheScreensShowWhatTheRunStored) {
+    refuseLotB();
+    for (const MarkedLotRun &run : MarkedLotRuns()) {
+        SCOPED_TRACE(run.question);
+        Kensaku(grid, conditions);
+        CallUpListRow(view(), 1, false); // A
+        mark({1, 2, 3});
+        MsgBoxResponder answers;
+        answers.answer(run.answer, U(run.question));
+        EXPECT_THROW(run.command(view()), DbError);
+        EXPECT_EQ(marked(), (QList<int>{2, 3}));
+        EXPECT_EQ(grid.GetText(run.column, 1), run.stored.toString());
+        SaveLotRecord(registerEntry(), 0);
+        EXPECT_EQ(fieldOf({7, "東町", "A", 1, 0}, run.field), run.stored);
+    }
 }
 
 TEST_F(RegisterListCommandsTest, CopyIntoMarkedLotsKeepsTheirOwnNamesAndLeavesTheSourceShown) {
@@ -253,6 +283,37 @@ TEST_F(RegisterListCommandsTest, ConfirmingSetsAtOnceReleasingAsksAndAStopKeepsW
     EXPECT_EQ(grid.GetText(kListFinal, 1), "1");
     EXPECT_EQ(grid.GetText(kListFinal, 3), "0");
     EXPECT_EQ(progress.ended, 3);
+}
+
+// A long run that ends early (stopped or refused) still reloads the lot the register screen shows, so that its
+// next save keeps what the run wrote.
+TEST_F(RegisterListCommandsTest, ALongRunEndedEarlyReloadsTheRegisterScreen) {
+    RecordingProgress progress;
+    CallUpListRow(view(), 1, false); // A, not confirmed
+    mark({1, 2, 3});
+    progress.stopAt = 2;
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "処理を中止します。よろしいですか？").answer(vbOK, "処理を中止しました。");
+    EXPECT_FALSE(SetMapConfirmation(view(), 1, progress));
+    SaveLotRecord(registerEntry(), 0);
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "確定フラグ").toDouble(), 1);
+
+    ASSERT_EQ(test::ExecEngineSql(registerPath(), "CREATE TRIGGER refuse_b BEFORE UPDATE ON 主テーブル WHEN "
+                                                  "OLD.標準宅地番号 = 'B' BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    {
+        Database db = Database::OpenDatabase(registerPath());
+        db.Execute(U("UPDATE 主テーブル SET 確定フラグ = 1 WHERE 標準宅地番号 = 'A'"));
+        db.Close();
+    }
+    progress.stopAt = -1;
+    CallUpListRow(view(), 1, false);
+    mark({1, 2, 3});
+    answers.answer(vbYes, "地図確定を、全て解除します。");
+    EXPECT_THROW(SetMapConfirmation(view(), 0, progress), DbError);
+    EXPECT_EQ(marked(), (QList<int>{2, 3}));
+    SaveLotRecord(registerEntry(), 0);
+    EXPECT_DOUBLE_EQ(fieldOf({7, "東町", "A", 1, 0}, "確定フラグ").toDouble(), 0);
 }
 
 TEST_F(RegisterListCommandsTest, GeocodingSkipsConfirmedRowsAndWritesWhatTheMapServerFound) {
