@@ -438,5 +438,62 @@ TEST_F(ReportPrintRunTest, TheRunYieldsAfterEachPageUnlessTheCasesGoToPreviewOrP
     }
 }
 
+// A document that takes its pages and then cannot be finished when its file name or the count of documents
+// begun says so.
+struct RefusedDocument : PageSink {
+    bool refuse;
+    explicit RefusedDocument(bool r) : refuse(r) {}
+    bool begin() override { return true; }
+    void addPage(const ReportPage &) override {}
+    bool end() override { return !refuse; }
+    QString error() const override { return QStringLiteral("文書を完成できませんでした。"); }
+};
+
+// A page loses its tick only once the document holding it is complete: the run's one document, a duplex
+// site's document, a site's PDF. What a refused document held stays ticked for the run again.
+TEST_F(ReportPrintRunTest, PagesOfADocumentThatCouldNotBeCompletedKeepTheirTicks) {
+    struct Case {
+        const char *name;
+        int mode;
+        bool duplex;
+        int pdfKind;       // pu_iPdfKbn: 1 one file for the run, 0 one per site
+        int refusedDoc;    // the document (1-based, in the order begun) the sink refuses
+        const char *box;   // the failure told
+        bool keptA, keptB; // the sites' ticks after the run
+    } const cases[] = {
+        {"printer", 0, false, 0, 1, "文書を完成できませんでした。", true, true},
+        {"duplex printer, second site refused", 0, true, 0, 2, "文書を完成できませんでした。", false, true},
+        {"one PDF for the run", 2, false, 1, 1, "ＰＤＦファイルを作成できませんでした。", true, true},
+        {"a PDF per site, the second refused", 2, false, 0, 2, "ＰＤＦファイルを作成できませんでした。", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int begun = 0;
+        const PageSinkFactory previous = SetPageSinkFactory(c.mode, [&](int) -> std::unique_ptr<PageSink> {
+            return std::make_unique<RefusedDocument>(++begun == c.refusedDoc);
+        });
+        st.options.SetCheck(12, c.duplex ? 1 : 0);
+        st.options.SetCheck(6, 0);
+        st.pu_iPdfKbn = c.pdfKind;
+        st.pu_sHyokainNo = "12";
+        st.pu_sPdfFolderPath = path("pdf");
+        tick(1, {6, 7});
+        tick(2, {6});
+        MsgBoxResponder r;
+        r.answer(vbOK, QString::fromUtf8(c.box));
+        PRN_MAIN(st, c.mode, false);
+        SetPageSinkFactory(c.mode, previous);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), 1u) << "no completion after a failure";
+        EXPECT_NE(st.status, "印刷終了しました！");
+        EXPECT_EQ(IsTicked(st.vaSpread1, 6, 1), c.keptA);
+        EXPECT_EQ(IsTicked(st.vaSpread1, 7, 1), c.keptA);
+        EXPECT_EQ(IsTicked(st.vaSpread1, 6, 2), c.keptB);
+        Check_Column(st.vaSpread1, 6, 0, 0);
+        Check_Column(st.vaSpread1, 7, 0, 0);
+        ResetPrintJob();
+    }
+}
+
 } // namespace
 } // namespace doza::test
