@@ -13,6 +13,7 @@
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
 #include "common/AddressText.h"
+#include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
@@ -222,6 +223,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     RunHeapScope keepHeap; // page buffers reuse the memory of the pages before (see RunHeap.h)
     // The checks and pages of every site read the same few files over and over: they stay open for the run.
     DbKeepOpenScope keepFilesOpen;
+    // Every site's pages read the same files: one that cannot be opened or read is told once for the run.
+    DbRefusalToldOnceScope toldOnce;
     PrinterSettingsRunScope readSettingsOnce;   // every page asks for the same report's printer settings
     const PdfOverwriteScope askBeforeOverwrite; // the run names its PDF files itself
     PrintJobContext &job = printJob();

@@ -87,7 +87,8 @@ std::optional<QString> UseDistrictOf(const LotKey &key) {
         use = QString();
         H21_WithLotRow(RegisterDbFileName(long(key.shikuNo)), key,
                        [&](const Recordset &rs) { use = Nz_Str(rs.Value(U(u"用途区分"))); });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, RegisterDbPath(key.shikuNo));
     }
     return use;
 }
@@ -106,7 +107,8 @@ std::vector<QString> FactorNames(const QString &useDistrict) {
             }
             rs.Close();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(U(u"SI_YOU_2.MDB")));
     }
     return names;
 }
@@ -173,8 +175,9 @@ void H21_SentenceBlock(const H21Page &p) {
             p.set(s.PrintIndividualityBreakdown == 1 ? U(u"個性文章") : U(u"個性文章１"),
                   WithMacros(Nz_Str(rs.Value(U(u"個性率文章"))), p.key));
         });
-    } catch (const DbError &) {
-        // an unreadable record leaves the sentences as the form has them
+    } catch (const DbError &e) {
+        // an unreadable record leaves the sentences as the form has them, and is told
+        DB_ReportReadError(e, LotFilePath(U(u"SI_09.MDB")));
     }
 }
 
@@ -259,7 +262,8 @@ void H21_FactorListBlock(const H21Page &p) {
             }
             rs.Close();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(U(u"SI_12.MDB")));
         opened = true; // the rows read so far are listed
     }
     if (!opened)

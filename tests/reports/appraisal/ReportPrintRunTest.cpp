@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/AddressText.h"
+#include "common/DbOpener.h"
 #include "lots/LotFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -418,6 +419,27 @@ TEST_F(ReportPrintRunTest, StorageErrorInAPageIsShownAndTheRunGoesOn) {
     EXPECT_EQ(drawn, QStringList{"A H24_Form2 2"});
     EXPECT_FALSE(st.running);
     EXPECT_EQ(st.status, "印刷終了しました！");
+}
+
+// Every site's pages read the same files: a file that cannot be read is told once for the run, not per site.
+TEST_F(ReportPrintRunTest, AFileThatCannotBeReadIsToldOnceForTheRun) {
+    SetPageDrawer("H24_Form1", [this](const PageDrawCall &c) {
+        drawn << c.key.lotNo;
+        DB_ReportReadError(DbError(3078, "テーブルが見つかりませんでした。"), path("SI_12.MDB"));
+    });
+    tick(1, {6});
+    tick(2, {6});
+    MsgBoxResponder r;
+    r.answer(vbOK, "テーブルが見つかりませんでした。");
+    PRN_MAIN(st, 1, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 1u);
+    EXPECT_EQ(drawn, (QStringList{"A", "B"}));
+    // The next run tells it again.
+    tick(1, {6});
+    r.answer(vbOK, "テーブルが見つかりませんでした。");
+    PRN_MAIN(st, 1, false);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(ReportPrintRunTest, TheRunYieldsAfterEachPageUnlessTheCasesGoToPreviewOrPdf) {
