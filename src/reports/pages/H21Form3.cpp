@@ -87,8 +87,8 @@ std::optional<QString> UseDistrictOf(const LotKey &key) {
         use = QString();
         H21_WithLotRow(RegisterDbFileName(long(key.shikuNo)), key,
                        [&](const Recordset &rs) { use = Nz_Str(rs.Value(U(u"用途区分"))); });
-    } catch (const DbError &e) {
-        DB_ReportReadError(e, RegisterDbPath(key.shikuNo));
+    } catch (const DbError &) {
+        // H21_WithLotRow has told a read error of the register already
     }
     return use;
 }
@@ -175,9 +175,8 @@ void H21_SentenceBlock(const H21Page &p) {
             p.set(s.PrintIndividualityBreakdown == 1 ? U(u"個性文章") : U(u"個性文章１"),
                   WithMacros(Nz_Str(rs.Value(U(u"個性率文章"))), p.key));
         });
-    } catch (const DbError &e) {
-        // an unreadable record leaves the sentences as the form has them, and is told
-        DB_ReportReadError(e, LotFilePath(U(u"SI_09.MDB")));
+    } catch (const DbError &) {
+        // an unreadable record leaves the sentences as the form has them (H21_WithLotRow has told it)
     }
 }
 
