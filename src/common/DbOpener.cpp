@@ -207,6 +207,15 @@ DbRefusalToldOnceScope::~DbRefusalToldOnceScope()
         g_toldRefusals.clear();
 }
 
+void DB_ReportReadError(const DbError &e, const QString &path) {
+    const QString key = QStringLiteral("read:") + path;
+    if (g_toldOnceDepth > 0 && g_toldRefusals.contains(key))
+        return;
+    if (g_toldOnceDepth > 0)
+        g_toldRefusals.insert(key);
+    ShowErrorBox(e.number, e.description, path);
+}
+
 DbError DB_LastRefusal() { return g_lastRefusal; }
 
 bool DB_IsDamaged(const QString &path)

@@ -43,6 +43,9 @@ public:
     DbRefusalToldOnceScope(const DbRefusalToldOnceScope &) = delete;
     DbRefusalToldOnceScope &operator=(const DbRefusalToldOnceScope &) = delete;
 };
+// A read of a file the opener did open that failed (a damaged table, a field the file lacks): the standard error
+// box with the path; while a DbRefusalToldOnceScope lives, once per path, as the refusals are.
+void DB_ReportReadError(const DbError &e, const QString &path);
 bool DB_DeleteLockFile(const QString &path, int tries, int waitMs);
 bool DB_ChangePassword(const QString &path, const QString &newPassword);
 bool DB_ApplyPasswordPolicy(const QString &path, bool once);

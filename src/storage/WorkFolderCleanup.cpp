@@ -23,36 +23,37 @@ QString workFolderOf(long number) {
     return AddBackslash(folders().gszDataPath) + QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
 }
 
-// Deletes what the pattern matches when at least one ordinary file matches it.
-void deleteMatches(const QString &pattern) {
-    if (!DirEntries(pattern, vbNormal).isEmpty())
-        ShellDelete(pattern, kShellDeleteFlags);
+// Deletes what the pattern matches when at least one ordinary file matches it; false when something stayed.
+bool deleteMatches(const QString &pattern) {
+    return DirEntries(pattern, vbNormal).isEmpty() || ShellDelete(pattern, kShellDeleteFlags) == kShellOk;
 }
 
-void clearStagingFolder(const QString &name) {
+bool clearStagingFolder(const QString &name) {
     const QString folder = AddBackslash(AppPath()) + name;
     if (!FolderExists(folder) || DirEntries(AddBackslash(folder) + QStringLiteral("*.*"), vbNormal).isEmpty())
-        return;
-    ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags);
+        return true;
+    const bool emptied = ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags) == kShellOk;
     QDir().rmdir(ResolvePath(folder));
+    return emptied;
 }
 
 } // namespace
 
 bool CleanWorkFolder(const QString &folder, bool staging) {
     const QString target = folder.isEmpty() ? workFolderOf(workFile().glFileNo) : folder;
+    bool whole = true;
     if (FolderExists(target)) {
         const QString base = AddBackslash(target);
         for (const char *pattern : kExchangePatterns)
-            deleteMatches(base + QLatin1String(pattern));
+            whole &= deleteMatches(base + QLatin1String(pattern));
         for (int volume = 0; volume <= kLastVolume; ++volume)
-            deleteMatches(base + QStringLiteral("*.%1").arg(volume, 3, 10, QLatin1Char('0')));
+            whole &= deleteMatches(base + QStringLiteral("*.%1").arg(volume, 3, 10, QLatin1Char('0')));
     }
     if (staging) {
-        clearStagingFolder(QStringLiteral("TMP"));
-        clearStagingFolder(QStringLiteral("ZIP"));
+        whole &= clearStagingFolder(QStringLiteral("TMP"));
+        whole &= clearStagingFolder(QStringLiteral("ZIP"));
     }
-    return true;
+    return whole;
 }
 
 bool OldWorkFolderCleanupDue() {

@@ -7,7 +7,7 @@
 namespace doza {
 
 // Cleans the folder (the empty text = the open work folder) and, with staging, empties and removes the
-// staging folders that hold files. Failures are passed over; always true.
+// staging folders that hold files. A failure is passed over (the rest still goes); false when anything stayed.
 bool CleanWorkFolder(const QString &folder, bool staging);
 
 // Cleans the work folders 1 to 300 of the data folder once (stamp "Data" = "20211227" in section

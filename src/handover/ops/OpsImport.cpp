@@ -142,23 +142,25 @@ void frontage(const ClsTHyojunTakuchiOPS &ops, RegisterTarget &reg, const char *
 }
 
 // For the completion: each lot whose texts were cut to their fields, with those items (the first 30 lots).
-QString cutTextsNotice(const std::vector<std::pair<QString, QStringList>> &lots) {
-    if (lots.empty())
+// A paragraph of the completion: its heading, then one line per lot (30 at most, then how many more).
+QString lotLinesNotice(const QString &heading, const QStringList &lines) {
+    if (lines.isEmpty())
         return QString();
     constexpr qsizetype kListed = 30;
-    QString text = kCrLf + kCrLf +
-                   QStringLiteral("次の項目の文字列は項目に入る文字数を超えていたため、入る文字数までを取り込みました。");
-    qsizetype n = 0;
-    for (const auto &[lotNo, items] : lots) {
-        if (n++ == kListed)
-            break;
-        text += kCrLf + QStringLiteral("・標準宅地番号『") + lotNo + QStringLiteral("』　") +
-                items.join(QStringLiteral("、"));
-    }
-    if (qsizetype(lots.size()) > kListed)
-        text += kCrLf + QStringLiteral("・ほか") + QString::number(qsizetype(lots.size()) - kListed) +
-                QStringLiteral("件");
+    QString text = kCrLf + kCrLf + heading;
+    for (qsizetype n = 0; n < lines.size() && n < kListed; ++n)
+        text += kCrLf + QStringLiteral("・") + lines[n];
+    if (lines.size() > kListed)
+        text += kCrLf + QStringLiteral("・ほか") + QString::number(lines.size() - kListed) + QStringLiteral("件");
     return text;
+}
+
+QString cutTextsNotice(const std::vector<std::pair<QString, QStringList>> &lots) {
+    QStringList lines;
+    for (const auto &[lotNo, items] : lots)
+        lines << QStringLiteral("標準宅地番号『") + lotNo + QStringLiteral("』　") + items.join(QStringLiteral("、"));
+    return lotLinesNotice(
+        QStringLiteral("次の項目の文字列は項目に入る文字数を超えていたため、入る文字数までを取り込みました。"), lines);
 }
 
 QString messageBox(const QString &what, const QString &path, const QString &tail) {
@@ -537,12 +539,16 @@ bool RunOpsImport(const OpsRun &run) {
     ClsTHyojunTakuchiOPS opsRec;
     ClsTHyojunTakuchi regRec;
     std::vector<std::pair<QString, QStringList>> cutTexts; // lot number, its items
+    QStringList notInOps;                                  // ticked lots the OPS data does not hold
     for (const OpsLotRef &lot : run.lots) {
         try {
             QStringList cut;
-            if (ImportOneOpsLot(source.db(), reg, opsRec, regRec, code, name, lot, &cut) == OpsLotResult::Imported &&
-                !cut.isEmpty())
+            const OpsLotResult result = ImportOneOpsLot(source.db(), reg, opsRec, regRec, code, name, lot, &cut);
+            if (result == OpsLotResult::Imported && !cut.isEmpty())
                 cutTexts.emplace_back(lot.lotNo, cut);
+            else if (result == OpsLotResult::NotInOps)
+                notInOps << QStringLiteral("標準宅地番号『") + lot.lotNo + QStringLiteral("』（価格時点 ") +
+                                lot.kakakuJiten + QStringLiteral("）");
         } catch (const std::exception &e) {
             // The lot's save has rolled its writes back; the lots before it stay imported.
             const DbError *db = dynamic_cast<const DbError *>(&e);
@@ -557,7 +563,9 @@ bool RunOpsImport(const OpsRun &run) {
             run.step();
     }
     DB_Close(reg);
-    MsgBox(QStringLiteral("取込が完了しました！") + cutTextsNotice(cutTexts), vbInformation);
+    MsgBox(QStringLiteral("取込が完了しました！") + cutTextsNotice(cutTexts) +
+               lotLinesNotice(QStringLiteral("次の標準宅地はOPSのデータに無いため、取り込んでいません。"), notInOps),
+           vbInformation);
     return true;
 }
 

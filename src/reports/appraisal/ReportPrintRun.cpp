@@ -13,6 +13,7 @@
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
 #include "common/AddressText.h"
+#include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
@@ -222,6 +223,8 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     RunHeapScope keepHeap; // page buffers reuse the memory of the pages before (see RunHeap.h)
     // The checks and pages of every site read the same few files over and over: they stay open for the run.
     DbKeepOpenScope keepFilesOpen;
+    // Every site's pages read the same files: one that cannot be opened or read is told once for the run.
+    DbRefusalToldOnceScope toldOnce;
     PrinterSettingsRunScope readSettingsOnce;   // every page asks for the same report's printer settings
     const PdfOverwriteScope askBeforeOverwrite; // the run names its PDF files itself
     PrintJobContext &job = printJob();
@@ -263,6 +266,13 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     bool workbookFailed = false; // likewise a site's workbook that could not be saved
     bool printFailed = false;    // a duplex site's document the printer did not take
     int pdfWritten = 0;
+    // A page loses its tick once the document holding it is complete: a site's own file, workbook or duplex
+    // document at the site's end, the run's one document at the run's end.
+    std::vector<std::pair<int, int>> drawnInRun; // row, column
+    const auto untick = [&](int row, const std::vector<int> &cols) {
+        for (int col : cols)
+            Check_Column(st.vaSpread1, col, 0, row);
+    };
 
     for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row) {
         job.giPageCount = 0;
@@ -336,7 +346,6 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                 for (const QString &name : names)
                     if (const PageDrawer drawer = PageDrawerOf(name))
                         showingStorageErrors([&] { drawer(call); });
-                Check_Column(st.vaSpread1, col, 0, row);
                 drawnColumns.push_back(col);
                 ++st.meterValue;
                 ++sitePages;
@@ -357,30 +366,43 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
                            why,
                        vbExclamation);
                 // Nothing of the site was written: its pages keep their ticks for the run again.
-                for (int col : drawnColumns)
-                    Check_Column(st.vaSpread1, col, 1, row);
                 workbookFailed = true;
+            } else {
+                untick(row, drawnColumns);
             }
             releaseWorkbook();
-        } else if (mode == 0 && duplex && sitePages > 0) {
-            if (!EndPrintJob(0, false))
+        } else if (mode == 0 && duplex) {
+            if (sitePages > 0 && !EndPrintJob(0, false))
                 printFailed = true;
-        } else if (mode == 1 && duplex && sitePages > 0 && job.giPageCount % 2 == 1) {
-            addBlankPreviewPage();
-        } else if (pdfPerSite && job.jobOpen) {
-            const bool anyPage = job.jobPages > 0; // a site's PDF without pages is not written
-            if (!EndPrintJob(2, false))
-                pdfFailed = true;
-            else if (anyPage)
-                ++pdfWritten;
+            else
+                untick(row, drawnColumns);
+        } else if (pdfPerSite) {
+            if (job.jobOpen) {
+                const bool anyPage = job.jobPages > 0; // a site's PDF without pages is not written
+                if (!EndPrintJob(2, false)) {
+                    pdfFailed = true;
+                } else {
+                    untick(row, drawnColumns);
+                    if (anyPage)
+                        ++pdfWritten;
+                }
+            }
+        } else {
+            if (mode == 1 && duplex && sitePages > 0 && job.giPageCount % 2 == 1)
+                addBlankPreviewPage();
+            for (int col : drawnColumns)
+                drawnInRun.emplace_back(row, col);
         }
     }
 
     st.meterValue = 0;
     // The end is told only once every document of the run is complete.
     const std::function<void()> told = [&] { setStatus(st, PrintEndStatus()); };
-    if (mode == 0 || mode == 1 || onePdf)
-        EndPrintRun(mode, true, 1, printFailed ? std::function<void()>() : told);
+    if (mode == 0 || mode == 1 || onePdf) {
+        if (EndPrintRun(mode, true, 1, printFailed ? std::function<void()>() : told))
+            for (const auto &[row, col] : drawnInRun)
+                Check_Column(st.vaSpread1, col, 0, row);
+    }
     else if (!pdfFailed && !workbookFailed && !PdfRunStopped())
         told();
     if (pdfPerSite && !pdfFailed && !PdfRunStopped() && pdfWritten == 0) {

@@ -104,7 +104,8 @@ QString UseDistrictOf(const LotKey &key) {
         if (SeekLot(rs, key))
             use = Nz_Str(rs.Value(QStringLiteral("用途区分")));
         rs.Close();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, RegisterDbPath(key.shikuNo));
     }
     return use;
 }
@@ -124,7 +125,8 @@ std::vector<QString> FactorItemNames(const QString &useDistrict) {
                 names[size_t(k - 1)] = Nz_Str(rs.Value(QStringLiteral("要因項目")));
         }
         rs.Close();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(QStringLiteral("SI_YOU_2.MDB")));
     }
     return names;
 }
@@ -149,7 +151,8 @@ int H24_CountIndividualFactors(double shikuNo, const QString &shiku, const QStri
             if (SeekFactorRow(rows, key, r) && Nz_Num(rows.Value(QStringLiteral("対象格差率1"))) != 0)
                 ++count;
         rows.Close();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, path);
         count = 0;
     }
     DB_Close(db);
@@ -191,7 +194,8 @@ void H24_MarketSentences(PageContext &ctx) {
         appraisal = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("鑑定価格文章"))));
         individuality = Nz_Str(rs.Value(QStringLiteral("個性率文章")));
         rs.Close();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(QStringLiteral("SI_09.MDB")));
         return;
     }
 
@@ -300,7 +304,8 @@ void H24_IndividualFactorList(PageContext &ctx) {
                 rows.push_back({names[size_t(r - kFirstFactorRow)], data, rate});
         }
         rs.Close();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(kRateDb));
         return;
     }
     const QString set = rows.size() > size_t(kRowsOfFirstListSet) ? QStringLiteral("2") : QStringLiteral("1");

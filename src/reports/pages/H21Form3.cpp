@@ -88,6 +88,7 @@ std::optional<QString> UseDistrictOf(const LotKey &key) {
         H21_WithLotRow(RegisterDbFileName(long(key.shikuNo)), key,
                        [&](const Recordset &rs) { use = Nz_Str(rs.Value(U(u"用途区分"))); });
     } catch (const DbError &) {
+        // H21_WithLotRow has told a read error of the register already
     }
     return use;
 }
@@ -106,7 +107,8 @@ std::vector<QString> FactorNames(const QString &useDistrict) {
             }
             rs.Close();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(U(u"SI_YOU_2.MDB")));
     }
     return names;
 }
@@ -174,7 +176,7 @@ void H21_SentenceBlock(const H21Page &p) {
                   WithMacros(Nz_Str(rs.Value(U(u"個性率文章"))), p.key));
         });
     } catch (const DbError &) {
-        // an unreadable record leaves the sentences as the form has them
+        // an unreadable record leaves the sentences as the form has them (H21_WithLotRow has told it)
     }
 }
 
@@ -259,7 +261,8 @@ void H21_FactorListBlock(const H21Page &p) {
             }
             rs.Close();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(U(u"SI_12.MDB")));
         opened = true; // the rows read so far are listed
     }
     if (!opened)

@@ -31,15 +31,17 @@ QString Money(const QVariant &value) {
 
 void H21_WithLotRecord(const QString &fileName, const LotKey &key,
                        const std::function<void(Database &, Recordset &)> &use) {
+    const QString path = LotFilePath(fileName);
     try {
-        WithOpenDatabase(LotFilePath(fileName), [&](Database &db) {
+        WithOpenDatabase(path, [&](Database &db) {
             Recordset rs = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
             if (SeekLot(rs, key))
                 use(db, rs);
             rs.Close();
         });
-    } catch (const DbError &) {
-        // an unreadable table leaves the block's fields as the form has them
+    } catch (const DbError &e) {
+        // an unreadable table leaves the block's fields as the form has them, and is told
+        DB_ReportReadError(e, path);
     }
 }
 

@@ -236,5 +236,38 @@ TEST_F(BulkDeleteTest, TemporaryFilesGoOnlyAfterTheQuestion) {
     EXPECT_EQ(answers.calls()[2].buttons, vbInformation);
 }
 
+// Where the trash cannot take a file and the user keeps it, the file stays: its row keeps its tick and the end
+// message counts it; a temporary file that stays is not reported as a clean end.
+TEST_F(BulkDeleteTest, AFileThatStaysKeepsItsRowTickedAndNoCleanEndIsClaimed) {
+    for (const char *name : {"SI_T01.MDB", "SI_DENTAKU.MDB", "SI_S02.MDB", "SI_T01.TXT"})
+        put(name);
+    SI_DEL w;
+    w.Prepare(8);
+    w.setTicked(2, true);
+    w.setTicked(4, true);
+    ASSERT_TRUE(QFile(homeFolder() + "/.local").open(QIODevice::WriteOnly)); // no trash
+    MsgBoxResponder answers;
+    answers.answer(vbYes, U("□チェックの入っているファイルを削除しても良いですか？"))
+        .answer(vbNo, U("SI_T01.MDB』をごみ箱に移せません。"))
+        .answer(vbYes, U("SI_DENTAKU.MDB』をごみ箱に移せません。"))
+        .answer(vbYes, U("SI_S02.MDB』をごみ箱に移せません。"))
+        .answer(vbOK, U("完了しました！\n\nごみ箱へ移動したファイル：2件\n削除できなかったファイル：1件"));
+    w.cmdGetAll->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(exists("SI_T01.MDB"));
+    EXPECT_FALSE(exists("SI_DENTAKU.MDB"));
+    EXPECT_FALSE(exists("SI_S02.MDB"));
+    EXPECT_EQ(tickedRows(w), QList<int>{2});
+    EXPECT_EQ(answers.calls().back().buttons, vbExclamation);
+
+    answers.answer(vbOK, U("ファイル内の一時ファイルを削除します。"))
+        .answer(vbNo, U("をごみ箱に移せません。"))
+        .answer(vbOK, U("一時ファイルの一部を削除できませんでした。"));
+    w.cmdDeleteTmp->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(exists("SI_T01.TXT"));
+    EXPECT_EQ(answers.calls().back().buttons, vbExclamation);
+}
+
 } // namespace
 } // namespace doza

@@ -154,9 +154,11 @@ TEST_F(OpsImportTest, AnExistingLotChangesOnlyInItsMappedFields) {
     }
     MsgBoxResponder boxes;
     boxes.answer(vbOK, u("取込が完了しました！"));
-    // A row the OPS data no longer holds is skipped without a word.
+    // A row the OPS data no longer holds is skipped, and the completion names it.
     ASSERT_TRUE(RunOpsImport(run({{u("2024"), u("A-1")}, {u("2024"), u("Z-9")}})));
-    EXPECT_EQ(boxes.calls().size(), 1u);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt, u("取込が完了しました！\r\n\r\n次の標準宅地はOPSのデータに無いため、取り込んでいま"
+                                         "せん。\r\n・標準宅地番号『Z-9』（価格時点 2024）"));
     const auto main = registerRows(5, u("主テーブル"), u("7"));
     ASSERT_EQ(main.size(), 1u);
     EXPECT_EQ(main[0].value(u("所在地番")).toString(), u("新"));

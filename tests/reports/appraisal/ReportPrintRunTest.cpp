@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/AddressText.h"
+#include "common/DbOpener.h"
 #include "lots/LotFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -420,6 +421,27 @@ TEST_F(ReportPrintRunTest, StorageErrorInAPageIsShownAndTheRunGoesOn) {
     EXPECT_EQ(st.status, "印刷終了しました！");
 }
 
+// Every site's pages read the same files: a file that cannot be read is told once for the run, not per site.
+TEST_F(ReportPrintRunTest, AFileThatCannotBeReadIsToldOnceForTheRun) {
+    SetPageDrawer("H24_Form1", [this](const PageDrawCall &c) {
+        drawn << c.key.lotNo;
+        DB_ReportReadError(DbError(3078, "テーブルが見つかりませんでした。"), path("SI_12.MDB"));
+    });
+    tick(1, {6});
+    tick(2, {6});
+    MsgBoxResponder r;
+    r.answer(vbOK, "テーブルが見つかりませんでした。");
+    PRN_MAIN(st, 1, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 1u);
+    EXPECT_EQ(drawn, (QStringList{"A", "B"}));
+    // The next run tells it again.
+    tick(1, {6});
+    r.answer(vbOK, "テーブルが見つかりませんでした。");
+    PRN_MAIN(st, 1, false);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(ReportPrintRunTest, TheRunYieldsAfterEachPageUnlessTheCasesGoToPreviewOrPdf) {
     for (const int casesMode : {0, 1, 2}) {
         SCOPED_TRACE(casesMode);
@@ -435,6 +457,63 @@ TEST_F(ReportPrintRunTest, TheRunYieldsAfterEachPageUnlessTheCasesGoToPreviewOrP
         EXPECT_EQ(seen, (std::vector<bool>{false, casesMode == 0})) << casesMode;
         QCoreApplication::processEvents();
         ClearRecordedJobs();
+    }
+}
+
+// A document that takes its pages and then cannot be finished when its file name or the count of documents
+// begun says so.
+struct RefusedDocument : PageSink {
+    bool refuse;
+    explicit RefusedDocument(bool r) : refuse(r) {}
+    bool begin() override { return true; }
+    void addPage(const ReportPage &) override {}
+    bool end() override { return !refuse; }
+    QString error() const override { return QStringLiteral("文書を完成できませんでした。"); }
+};
+
+// A page loses its tick only once the document holding it is complete: the run's one document, a duplex
+// site's document, a site's PDF. What a refused document held stays ticked for the run again.
+TEST_F(ReportPrintRunTest, PagesOfADocumentThatCouldNotBeCompletedKeepTheirTicks) {
+    struct Case {
+        const char *name;
+        int mode;
+        bool duplex;
+        int pdfKind;       // pu_iPdfKbn: 1 one file for the run, 0 one per site
+        int refusedDoc;    // the document (1-based, in the order begun) the sink refuses
+        const char *box;   // the failure told
+        bool keptA, keptB; // the sites' ticks after the run
+    } const cases[] = {
+        {"printer", 0, false, 0, 1, "文書を完成できませんでした。", true, true},
+        {"duplex printer, second site refused", 0, true, 0, 2, "文書を完成できませんでした。", false, true},
+        {"one PDF for the run", 2, false, 1, 1, "ＰＤＦファイルを作成できませんでした。", true, true},
+        {"a PDF per site, the second refused", 2, false, 0, 2, "ＰＤＦファイルを作成できませんでした。", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        int begun = 0;
+        const PageSinkFactory previous = SetPageSinkFactory(c.mode, [&](int) -> std::unique_ptr<PageSink> {
+            return std::make_unique<RefusedDocument>(++begun == c.refusedDoc);
+        });
+        st.options.SetCheck(12, c.duplex ? 1 : 0);
+        st.options.SetCheck(6, 0);
+        st.pu_iPdfKbn = c.pdfKind;
+        st.pu_sHyokainNo = "12";
+        st.pu_sPdfFolderPath = path("pdf");
+        tick(1, {6, 7});
+        tick(2, {6});
+        MsgBoxResponder r;
+        r.answer(vbOK, QString::fromUtf8(c.box));
+        PRN_MAIN(st, c.mode, false);
+        SetPageSinkFactory(c.mode, previous);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), 1u) << "no completion after a failure";
+        EXPECT_NE(st.status, "印刷終了しました！");
+        EXPECT_EQ(IsTicked(st.vaSpread1, 6, 1), c.keptA);
+        EXPECT_EQ(IsTicked(st.vaSpread1, 7, 1), c.keptA);
+        EXPECT_EQ(IsTicked(st.vaSpread1, 6, 2), c.keptB);
+        Check_Column(st.vaSpread1, 6, 0, 0);
+        Check_Column(st.vaSpread1, 7, 0, 0);
+        ResetPrintJob();
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 
 #include "lots/LotListFixture.h"
+#include "common/DbOpener.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
@@ -262,6 +264,43 @@ TEST_F(Form3TextsTest, IndividualFactorsListQualifyingRowsInTheirListSet) {
     gtSettings().PrintIndividualityBreakdown = 0;
     page = form3(6);
     EXPECT_TRUE(list(page, "要因項目リスト2").isEmpty());
+}
+
+// A file that opens but cannot be read (a database without its tables) is told with its path, once within the
+// print run's scope; the block draws what it had read, the other blocks go on. (An unreadable register fails the
+// sentence macros first, which the print run tells.)
+TEST_F(Form3TextsTest, AFileThatOpensButCannotBeReadIsToldWithItsPath) {
+    const struct Case {
+        QString path;
+        const char *stillDrawn; // a field another block fills from the files that stay readable
+    } cases[] = {
+        {file("SI_09.MDB"), "要因項目リスト1"},
+        {file("SI_12.MDB"), "鑑定文章"},
+        {file("SI_YOU_2.MDB"), "鑑定文章"},
+    };
+    gtSettings().PrintIndividualityBreakdown = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        for (const Case &other : cases)
+            QFile::remove(other.path);
+        QFile::remove(registerFile());
+        itemNames({"方位"});
+        factor(5, 2, "南方位");
+        putLot(file("SI_09.MDB"), key, {{"鑑定価格文章", "鑑定"}, {"個性率文章", "個性"}});
+        H24_CloseCache();
+        ASSERT_TRUE(QFile::remove(c.path));
+        Database::CreateDatabase(c.path, DbLocale::Japanese).Close();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, c.path);
+        std::optional<ReportPage> page;
+        {
+            DbRefusalToldOnceScope run;
+            page = form3(6);
+        }
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(text(*page, c.stillDrawn).isEmpty() && list(*page, c.stillDrawn).isEmpty()) << c.stillDrawn;
+    }
 }
 
 TEST_F(Form3TextsTest, AutomaticIndentFollowsTheLongestMeasuredRow) {

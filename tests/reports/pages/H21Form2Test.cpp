@@ -479,15 +479,17 @@ TEST_F(H21Form2Test, DamagedCostFileLeavesItsSectionAndThePageGoesOn) {
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
         junk.write(QByteArray(2048, '\x5a'));
     }
+    // The damage is told once, with the file's path.
     MsgBoxResponder boxes;
+    boxes.answer(vbOK, LotFilePath(U("SI_07.MDB")));
     const ReportPage p = page();
     EXPECT_EQ(text(p, "原価理由"), QString());
     EXPECT_EQ(text(p, "原価33-1"), QString());
     EXPECT_TRUE(lines(p).empty());
     EXPECT_EQ(text(p, "収益理由"), U("間接法による。"));
     EXPECT_EQ(text(p, "積算価格"), U("119,000"));
-    for (const MsgBoxCall &c : boxes.calls())
-        ADD_FAILURE() << c.prompt.toStdString();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
 // The indirect case named with its municipality, the time rate on its own setting, method 3, and a record

@@ -7,6 +7,7 @@
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
@@ -645,6 +646,48 @@ TEST_F(H21Form3Test, MissingDataLeavesTheFormAsItIs) {
     EXPECT_EQ(text(p, "Label2"), U("標準宅地価格査定の内訳（その２）"));
     EXPECT_EQ(text(p, "Label55"), U("査定額の決定"));
     EXPECT_EQ(text(p, "Label44"), U("査定額"));
+}
+
+// A file that opens but cannot be read (a database without its tables) is told with its path, once within the
+// print run's scope, and the page is still drawn from the other files. (An unreadable register fails the
+// sentence macros first.)
+TEST_F(H21Form3Test, AFileThatOpensButCannotBeReadIsToldWithItsPath) {
+    gtSettings().PrintIndividualityBreakdown = 1;
+    const struct Case {
+        QString path;
+        const char *stillDrawn;
+    } cases[] = {
+        {LotFilePath(U("SI_09.MDB")), "標準価格"},
+        {LotFilePath(U("SI_12.MDB")), "標準文章"},
+        {LotFilePath(U("SI_YOU_2.MDB")), "標準文章"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        fullLot();
+        ASSERT_TRUE(QFile::remove(c.path));
+        Database::CreateDatabase(c.path, DbLocale::Japanese).Close();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, c.path);
+        std::optional<ReportPage> p;
+        {
+            DbRefusalToldOnceScope run;
+            p = print();
+        }
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(text(*p, c.stillDrawn).isEmpty()) << c.stillDrawn;
+        // The next case starts from whole files again.
+        for (const char *f : {"SI_00.MDB", "SI_08.MDB", "SI_09.MDB", "SI_12.MDB", "SI_YOU_2.MDB"})
+            QFile::remove(LotFilePath(U(f)));
+        QFile::remove(RegisterDbPath(7));
+        Database db;
+        CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
+        CreateDb_SI_08(1, LotFilePath(U("SI_08.MDB")), db);
+        CreateDb_SI_09(1, LotFilePath(U("SI_09.MDB")), db);
+        CreateDb_SI_12(1, LotFilePath(U("SI_12.MDB")), db);
+        CreateDb_SI_YOU_2(LotFilePath(U("SI_YOU_2.MDB")));
+        CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
+    }
 }
 
 TEST_F(H21Form3Test, FormThreeReachesThePdf) {

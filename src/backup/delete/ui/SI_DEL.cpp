@@ -209,24 +209,29 @@ void SI_DEL::cmdGetAll_Click() {
         const BulkDeleteRow &row = rowOf(r);
         if (row.isGroup() || !fileRowShown(r) || !ticked(r))
             continue;
+        DeleteTally rowTally;
         // The drawing images first, while the lists that name them are still there.
         if (row.drawings == 1) {
             setMessage(U("図面ファイルを削除しています..."));
-            tally += Picture_Del(1);
+            rowTally += Picture_Del(1);
         } else if (row.drawings == 0) {
             setMessage(U("現況図ファイルを削除しています..."));
-            tally += Picture_Del(0);
+            rowTally += Picture_Del(0);
         }
         for (const QString &name : row.files) {
             setMessage(U("'") + name + U("'を削除しています..."));
-            tally += DeleteWorkFiles(folder, name);
-            setTicked(r, false);
+            rowTally += DeleteWorkFiles(folder, name);
         }
+        // A row with a file that stayed keeps its tick, so that the next run tries it again.
+        if (rowTally.failed == 0)
+            setTicked(r, false);
+        tally += rowTally;
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     QString done = U("完了しました！\n\nごみ箱へ移動したファイル：") + QString::number(tally.moved) + U("件");
     if (tally.failed > 0)
-        done += U("\n削除できなかったファイル：") + QString::number(tally.failed) + U("件");
+        done += U("\n削除できなかったファイル：") + QString::number(tally.failed) + U("件") +
+                U("\n\n削除できなかったファイルの行は、印を残しています。");
     MsgBox(done, tally.failed > 0 ? vbExclamation : vbInformation);
     setMessage(QString());
     CSMeter2->setValue(0);
@@ -237,7 +242,10 @@ void SI_DEL::cmdDeleteTmp_Click() {
     if (MsgBox(U("ファイル内の一時ファイルを削除します。\nよろしいですか？"), vbOKCancel | vbQuestion | vbDefaultButton2) !=
         vbOK)
         return;
-    CleanWorkFolder(WorkFolderPath(), true);
+    if (!CleanWorkFolder(WorkFolderPath(), true)) {
+        MsgBox(U("一時ファイルの一部を削除できませんでした。"), vbExclamation);
+        return;
+    }
     MsgBox(U("正常に終了しました！"), vbInformation);
 }
 

@@ -318,7 +318,12 @@ void SI_OPT_13_CHITEN::deletePointTable() {
     const QString path = LotFilePath(kPointTableFile);
     // A connection kept open would go on writing to the file in the trash.
     ReleaseKeptDatabase(path);
-    ShellDelete(path, kShellDeleteFlags);
+    // A file that stayed keeps its list: the points are still there to print and mark.
+    if (const int r = ShellDelete(path, kShellDeleteFlags); r != kShellOk) {
+        if (r != kShellCancelled) // the user chose to keep it: nothing more to say
+            MsgBox(U("地点一覧表ファイルを削除できませんでした。\r\n") + ShellFailureText(r), vbExclamation);
+        return;
+    }
     m_list.SetMaxRows(0);
     MsgBox(U("完了しました！"), vbInformation);
 }

@@ -591,18 +591,48 @@ void SI_ReName::Cnv_Start() {
     CSMeter1->setMaximum(rows);
     const QString folder = LotWorkFolder();
     const bool direct = Check1[1]->isChecked();
+    std::vector<UnconvertedRow> failed;
     for (int i = 1; i <= rows; ++i) {
         const int r = descending ? rows + 1 - i : i;
         CSMeter1->setValue(r);
         repaint();
-        if (RowTicked(r))
-            Cnv_LotRow(folder, ReadLotRenameRow(oldGrid, newGrid, r), direct);
+        if (RowTicked(r) && !Cnv_LotRow(folder, ReadLotRenameRow(oldGrid, newGrid, r), direct))
+            failed.push_back(unconverted(r));
     }
     resetProgress();
-    MsgBox(U("処理は終了しました。"), vbOKOnly);
+    endConversion(failed);
+}
+
+SI_ReName::UnconvertedRow SI_ReName::unconverted(int row) const {
+    UnconvertedRow kept{ReadLotRenameRow(oldGrid, newGrid, row).oldKey, {}};
+    for (int c = 2; c <= kCols; ++c)
+        kept.cells << newGrid.GetText(c, row);
+    return kept;
+}
+
+void SI_ReName::endConversion(const std::vector<UnconvertedRow> &failed) {
+    if (failed.empty())
+        MsgBox(U("処理は終了しました。"), vbOKOnly);
+    else
+        MsgBox(U("処理は終了しました。\r\n\r\n") + QString::number(failed.size()) +
+                   U("件は変換できなかったため、印を残しています。"),
+               vbOKOnly | vbExclamation);
     if (pr_strParent.isEmpty())
         pr_strParent = U("SI_MENU1");
     Disp_LotList();
+    // A row that was not converted still holds its old key in the register: it is found by it again.
+    for (const UnconvertedRow &kept : failed) {
+        for (int r = 1; r <= oldGrid.MaxRows() && r <= newGrid.MaxRows(); ++r) {
+            if (ReadLotRenameRow(oldGrid, newGrid, r).oldKey != kept.oldKey)
+                continue;
+            for (int c = 2; c <= kCols; ++c) {
+                newGrid.SetText(c, r, kept.cells[c - 2]);
+                NewCellChanged(c, r);
+            }
+            newGrid.SetText(1, r, QStringLiteral("1"));
+            break;
+        }
+    }
 }
 
 void SI_ReName::Cnv_Zenkaku() {
@@ -625,19 +655,18 @@ void SI_ReName::Cnv_Zenkaku() {
     CSMeter1->setMaximum(rows);
     const QString folder = LotWorkFolder();
     const bool direct = Check1[1]->isChecked();
+    std::vector<UnconvertedRow> failed;
     for (int r = 1; r <= rows; ++r) {
         CSMeter1->setValue(r);
         repaint();
         if (!RowTicked(r))
             continue;
         newGrid.SetText(5, r, wide[size_t(r)]);
-        Cnv_LotRowZenkaku(folder, ReadLotRenameRow(oldGrid, newGrid, r), wide[size_t(r)], direct);
+        if (!Cnv_LotRowZenkaku(folder, ReadLotRenameRow(oldGrid, newGrid, r), wide[size_t(r)], direct))
+            failed.push_back(unconverted(r));
     }
     resetProgress();
-    MsgBox(U("処理は終了しました。"), vbOKOnly);
-    if (pr_strParent.isEmpty())
-        pr_strParent = U("SI_MENU1");
-    Disp_LotList();
+    endConversion(failed);
 }
 
 void SI_ReName::cityConversion() {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "lots/LotKey.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/ListWidgetBox.h"
 
@@ -116,6 +118,14 @@ private:
     void cityConversion();
     QLineEdit *textBeside(int index) const;
     void showList(int left, int top, int width, int height, long color);
+    // A ticked row the conversion did not convert: its old key and the new values the user gave it.
+    struct UnconvertedRow {
+        LotKey oldKey;
+        QStringList cells; // columns 2 to the last of the new-values grid
+    };
+    UnconvertedRow unconverted(int row) const;
+    // Steps 6 to 8 of a run; rows not converted get their new values and their tick back after the reload.
+    void endConversion(const std::vector<UnconvertedRow> &failed);
 
     QWidget *m_buttonArea = nullptr;
     bool m_activated = false;

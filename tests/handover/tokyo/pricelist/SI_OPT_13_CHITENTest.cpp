@@ -395,6 +395,22 @@ TEST_F(SI_OPT_13_CHITENTest, DeletingThePointTableEmptiesTheListAndStoresNothing
     s->close();
 }
 
+// A point table the trash cannot take and the user keeps stays listed; no completion is claimed.
+TEST_F(SI_OPT_13_CHITENTest, APointTableThatStaysKeepsItsListAndClaimsNoCompletion) {
+    makeTitle();
+    makePoints({{101, "千代田", 1, 1}, {101, "千代田", 1, 2}});
+    SI_OPT_13_CHITEN *s = open();
+    ASSERT_TRUE(QFile(homeFolder() + "/.local").open(QIODevice::WriteOnly)); // no trash
+    MsgBoxResponder r;
+    r.answer(vbYes, U("地点一覧表ファイルを削除しても良いですか？")).answer(vbNo, U("をごみ箱に移せません。"));
+    s->tool(U("ID_MDB削除"))->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 2u) << "no 完了しました！";
+    EXPECT_TRUE(QFile::exists(file("SI_OPT_13.MDB")));
+    EXPECT_EQ(s->list().MaxRows(), 2);
+    s->close();
+}
+
 // The menu's 印刷 previews the ticked points, as the preview button does; with none ticked it says so.
 TEST_F(SI_OPT_13_CHITENTest, TheMenuPrintPreviewsTheTickedPoints) {
     makeTitle();

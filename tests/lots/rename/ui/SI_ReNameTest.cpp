@@ -279,12 +279,24 @@ TEST_F(SI_ReNameTest, ConvertsTheTickedRowsInEitherOrder) {
         boxes.answer(vbOK, U("処理は終了しました。"));
         s->CSCmdBtn1[3]->click();
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(boxes.calls().back().buttons, vbOKOnly);
         const QStringList expected = descending ? QStringList{"X-2", "X-3"} : QStringList{"X-1", "X-3"};
         EXPECT_EQ(registerKeys(), expected);
-        // The list is loaded again from the register.
+        // The list is loaded again from the register; a refused row keeps its new value, its red mark and its
+        // tick, and the end message counts it.
         EXPECT_EQ(column(s->oldGrid, 6), descending ? (QStringList{"2", "3"}) : (QStringList{"1", "3"}));
-        EXPECT_EQ(ticks(*s), (QStringList{"0", "0"}));
+        if (descending) {
+            EXPECT_EQ(boxes.calls().back().buttons, vbOKOnly);
+            EXPECT_EQ(boxes.calls().back().prompt, U("処理は終了しました。"));
+            EXPECT_EQ(ticks(*s), (QStringList{"0", "0"}));
+        } else {
+            EXPECT_EQ(boxes.calls().back().buttons, vbOKOnly | vbExclamation);
+            EXPECT_EQ(boxes.calls().back().prompt,
+                      U("処理は終了しました。\r\n\r\n1件は変換できなかったため、印を残しています。"));
+            EXPECT_EQ(ticks(*s), (QStringList{"1", "0"}));
+            EXPECT_EQ(column(s->newGrid, 6), (QStringList{"2", "3"}));
+            EXPECT_EQ(s->newGrid.ForeColor(6, 1), 0x0000FF);
+            EXPECT_NE(s->newGrid.ForeColor(6, 2), 0x0000FF);
+        }
         s->close();
     }
 }
