@@ -6,6 +6,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/SettingsRecord.h"
@@ -15,6 +16,7 @@
 #include "grid/GridTypes.h"
 #include "lots/LotRecompute.h"
 #include "platform/cursor/Hourglass.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
@@ -249,14 +251,21 @@ void UpdateCheckedReports(GridModel &grid, double cityNo, const QString &city) {
     Grid_CheckColumn(grid, 1, kWizMark);
     if (MsgBox(QStringLiteral("評価書を最新の状態に更新します。よろしいですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
-    // A lot whose run could not be stored was not updated: it keeps its tick.
+    // A lot whose run could not be stored was not updated: it keeps its tick. A file refusing the run's write
+    // throws out of the chain (the run is rolled back): the lot is told about and the others go on.
     int failed = 0;
     {
         HourglassCursor hourglass;
         for (int r = 1; r <= grid.MaxRows(); ++r) {
             if (!ticked(grid, r))
                 continue;
-            if (!RecomputeLot(WizardRowKey(grid, r), 0)) {
+            bool stored = false;
+            try {
+                stored = RecomputeLot(WizardRowKey(grid, r), 0);
+            } catch (const DbError &e) {
+                ShowErrorBox(e);
+            }
+            if (!stored) {
                 ++failed;
                 continue;
             }

@@ -336,6 +336,28 @@ TEST_F(SI_WizFileTest, TheCleanUpAndUpdateButtonsWorkOnTheGrid) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// The chain's run throws when a file refuses the lot's write: the lot is told about, keeps its tick and is
+// counted in the end message, and the lots after it are still updated.
+TEST_F(SI_WizFileTest, ALotWhoseRunThrowsKeepsItsTickAndTheOthersGoOn) {
+    makeLots({lot(1), lot(2)});
+    auto w = open();
+    std::vector<LotKey> recomputed;
+    SetLotRecompute([&](const LotKey &k, int) {
+        recomputed.push_back(k);
+        if (k == lot(1))
+            throw DbError(3022, U("refused"));
+        return true;
+    });
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("評価書を最新の状態に更新します。"))
+        .answer(vbOK, U("ｴﾗｰ原因：refused"))
+        .answer(vbOK, U("評価書の更新が完了しました。\r\n\r\n1件は更新できなかったため、印を残しています。"));
+    w->CSCmdBtn2[9]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(recomputed, (std::vector<LotKey>{lot(1), lot(2)}));
+    EXPECT_EQ(column(w->grid, kWizMark), (QStringList{U("1"), U("0")}));
+}
+
 TEST_F(SI_WizFileTest, StepButtonsOpenTheOtherScreensByNameAndKeepTheStep) {
     RegisterFormFactory(U("SI_ReName"), [] { return new FakeReName; });
     auto w = open();
