@@ -450,6 +450,10 @@ bool CopyFileShell(const QString &source, const QString &target) {
     }
 }
 
+bool CopyFileAsFile(const QString &source, const QString &target) {
+    return !target.isEmpty() && !FolderExists(ResolvePath(target)) && CopyFileShell(source, target);
+}
+
 int RenameQuiet(const QString &newPath, const QString &oldPath) {
     ShellRename(oldPath, newPath, kShellCopyFlags);
     return 0;

@@ -57,6 +57,9 @@ int ShellCopyToTrash(const QString &path);
 
 // False when either text is empty; otherwise a ShellCopy with the flags 20, true when it answers 0.
 bool CopyFileShell(const QString &source, const QString &target);
+// CopyFileShell for a copy that must land as the file `target`: false, nothing copied, where a folder of that
+// name stands (the shell would put the copy inside it, where nothing looks for it).
+bool CopyFileAsFile(const QString &source, const QString &target);
 // Renames the old path to the new one (flags 20); failures are not reported.
 int RenameQuiet(const QString &newPath, const QString &oldPath);
 // Copies one file over the target: false for an empty or equal pair or a missing source; an existing target

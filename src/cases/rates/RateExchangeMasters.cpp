@@ -72,7 +72,7 @@ RunResult CopyTickedFiles(GridModel &list, const std::function<QString(int)> &ke
         }
         if (progress)
             progress(run.visited, name + QStringLiteral("をコピーしています..."));
-        if (CopyFileShell(source, target)) {
+        if (CopyFileAsFile(source, target)) {
             list.SetText(kMasterListTick, r, QStringLiteral("0"));
             ++run.tally.copied;
         } else {

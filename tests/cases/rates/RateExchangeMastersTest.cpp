@@ -187,4 +187,36 @@ TEST_F(RateExchangeMastersTest, ImportListsTheFolderSortedAndCopiesTheTickedFile
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A folder of the file's name in the target would take the copy inside it, where nothing looks for it: that row
+// is not copied, keeps its tick and is told apart, both ways.
+TEST_F(RateExchangeMastersTest, AFolderOfTheFilesNameInTheTargetIsNoFileCopied) {
+    const QString folder = path(U("Out/KAN_HENDO_13102乙.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！\r\n\r\n1件は複写できなかったため、印を残して"
+                                          "います。"));
+        EXPECT_EQ(ExportRateMasters(source, path("Out")), 2);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_FALSE(ticked(areas, 1));
+    EXPECT_TRUE(ticked(areas, 2));
+    EXPECT_FALSE(ticked(areas, 3));
+
+    ASSERT_TRUE(QFile::remove(path(live + U("KAN_HENDO_13101甲.ini"))));
+    ASSERT_TRUE(QDir().mkpath(path(live + U("KAN_HENDO_13101甲.ini"))));
+    GridModel list;
+    SetupRateMasterList(list);
+    ListRateMasters(list, path("Out"));
+    ASSERT_EQ(list.MaxRows(), 2);
+    list.SetText(1, 1, "1"); // 13101甲, a folder in the live folder
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK).answer(vbOK, U("0件のデータを復元しました！\r\n\r\n1件は復元できなかったため、印を残しています。"));
+    EXPECT_EQ(ImportRateMasters(list, path("Out")), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(QDir(path(live + U("KAN_HENDO_13101甲.ini"))).isEmpty());
+    EXPECT_TRUE(ticked(list, 1));
+}
+
 } // namespace

@@ -230,8 +230,7 @@ void IncomeSettingFilesDialog::Run() {
             }
         }
         Text1->setText(name + QStringLiteral("をコピーしています..."));
-        // The shell would put the copy inside a folder of that name, where no restore looks for it.
-        if (FolderExists(existing) || !CopyFileShell(source, FileExists(existing) ? existing : target)) {
+        if (!CopyFileAsFile(source, FileExists(existing) ? existing : target)) {
             ++tally.failed;
             continue;
         }
