@@ -10,6 +10,7 @@
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "lots/IndividualityTotal.h"
+#include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -67,18 +68,31 @@ bool OpenSources(const LotKey &parent, Sources &src) {
     src.si00 = ReportDb(U("SI_00.MDB"));
     src.si12 = ReportDb(U("SI_12.MDB"));
 
-    Recordset reg = src.reg.OpenRecordset(U("主テーブル"));
-    if (SeekLot(reg, parent))
-        src.youto = Nz_Str(reg.Value(U("用途区分")));
-
-    Recordset rows = tree.OpenRecordset(
-        U("SELECT 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
-          "WHERE 親 = 0 AND 親市区町村№ = ? AND 親市区町村 = ? AND 親標準宅地番号 = ? AND 親標準宅地番号１ = ? "
-          "AND 親標準宅地番号２ = ? ORDER BY 位置"),
-        RecordsetType::Snapshot, parent.Values());
-    for (; !rows.IsEOF(); rows.MoveNext())
-        src.children.push_back({LotKeyOfRow(rows), Nz_Num(rows.Value(U("位置")))});
-    return !src.children.empty();
+    // A register or tree that opens but cannot be read is told with its path, and there is no page.
+    const auto told = [](const QString &fileName, auto &&read) {
+        try {
+            read();
+            return true;
+        } catch (const DbError &e) {
+            DB_ReportReadError(e, LotFilePath(fileName));
+            return false;
+        }
+    };
+    if (!told(registerFile, [&] {
+            Recordset reg = src.reg.OpenRecordset(U("主テーブル"));
+            if (SeekLot(reg, parent))
+                src.youto = Nz_Str(reg.Value(U("用途区分")));
+        }))
+        return false;
+    return told(U("SI_04.MDB"), [&] {
+        Recordset rows = tree.OpenRecordset(
+            U("SELECT 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
+              "WHERE 親 = 0 AND 親市区町村№ = ? AND 親市区町村 = ? AND 親標準宅地番号 = ? AND 親標準宅地番号１ = ? "
+              "AND 親標準宅地番号２ = ? ORDER BY 位置"),
+            RecordsetType::Snapshot, parent.Values());
+        for (; !rows.IsEOF(); rows.MoveNext())
+            src.children.push_back({LotKeyOfRow(rows), Nz_Num(rows.Value(U("位置")))});
+    }) && !src.children.empty();
 }
 
 FactorItems ReadFactorItems(const char *fileName, const QString &youto) {

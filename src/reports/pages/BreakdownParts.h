@@ -47,8 +47,8 @@ struct Sources {
     std::vector<Child> children;
     QString youto; // the parent's 用途区分
 };
-// Steps common to both pages: an empty key, a missing tree (with its message) or register, or a lot without
-// children give false.
+// Steps common to both pages: an empty key, a missing tree (with its message) or register, a tree or register
+// that cannot be read (told with its path), or a lot without children give false.
 bool OpenSources(const LotKey &parent, Sources &src);
 
 // The factor items of an item set ("SI_YOU_1.MDB" area factors, "SI_YOU_2.MDB" individual factors) for the use

@@ -28,7 +28,8 @@ namespace doza {
 namespace {
 
 // The adopted case a link row of the lot names (key text with trailing blanks removed); nothing when the link
-// database, its lot row or the slot is missing, or the case database does not hold the case.
+// database, its lot row or the slot is missing, or the case database does not hold the case; a file of the two
+// that opens but cannot be read is told with its path.
 struct CaseLink {
     QString linkFile, kanriField, numberField, caseFile, caseTable;
 };
@@ -38,6 +39,7 @@ std::optional<CaseKey> AdoptedCase(const PageDrawCall &call, const CaseLink &lin
     if (!FileExists(linkPath) || !FileExists(casePath))
         return std::nullopt;
     std::optional<CaseKey> key;
+    const QString *reading = &linkPath; // the file an unreadable table is told by
     try {
         WithOpenDatabase(linkPath, [&](Database &db) {
             Recordset rs = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
@@ -48,6 +50,7 @@ std::optional<CaseKey> AdoptedCase(const PageDrawCall &call, const CaseLink &lin
         if (!key || key->IsEmpty())
             return std::nullopt;
         bool stored = false;
+        reading = &casePath;
         WithOpenDatabase(casePath, [&](Database &db) {
             Recordset rs = db.OpenRecordset(link.caseTable, RecordsetType::Table);
             rs.SetIndex(QStringLiteral("IDX1"));
@@ -57,7 +60,8 @@ std::optional<CaseKey> AdoptedCase(const PageDrawCall &call, const CaseLink &lin
         });
         if (!stored)
             return std::nullopt;
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, *reading);
         return std::nullopt;
     }
     return key;

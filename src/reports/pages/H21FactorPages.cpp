@@ -385,12 +385,9 @@ void Install(const char *name, PageDrawer drawer) {
 void H21_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent) {
     const CacheCloser closer;
     Sources src;
-    try {
-        if (!OpenSources(parent, src))
-            return;
-    } catch (const DbError &) {
-        return; // an unreadable tree or register: no page
-    }
+    // An unreadable tree or register was told there; a file the opener gave up on goes to the run's error box.
+    if (!OpenSources(parent, src))
+        return;
     const Database rates = ReportDb(U("SI_11.MDB"));
     try {
         LoadSettings();
@@ -426,12 +423,9 @@ void H21_FactorBreakdown(const PageDrawCall &call) {
 void H21_FactorSummaryPage(const PageDrawCall &call, const LotKey &parent) {
     const CacheCloser closer;
     Sources src;
-    try {
-        if (!OpenSources(parent, src))
-            return;
-    } catch (const DbError &) {
+    // An unreadable tree or register was told there; a file the opener gave up on goes to the run's error box.
+    if (!OpenSources(parent, src))
         return;
-    }
     const SettingsRecord &s = gtSettings();
     const Options o = ReadOptions();
     const bool onePerPage = s.OldSummaryLayout == 2;

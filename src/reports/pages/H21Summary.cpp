@@ -96,15 +96,16 @@ QVariantList ParentValues(const LotKey &parent) {
 
 int H21_ChildLotCount(const LotKey &parent) {
     int count = 0;
+    const QString tree = LotFilePath(U(u"SI_04.MDB"));
     try {
-        WithOpenDatabase(LotFilePath(U(u"SI_04.MDB")), [&](Database &db) {
+        WithOpenDatabase(tree, [&](Database &db) {
             Recordset rs = db.OpenRecordset(U(kChildQuery), RecordsetType::Snapshot, ParentValues(parent));
             for (; !rs.IsEOF(); rs.MoveNext())
                 ++count;
             rs.Close();
         });
-    } catch (const DbError &) {
-        // an unreadable tree has no children to list
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, tree); // the children counted so far are listed
     }
     return count;
 }
@@ -112,8 +113,9 @@ int H21_ChildLotCount(const LotKey &parent) {
 bool H21_ChildSummaryPage(const PageDrawCall &call, int k) {
     const int first = (k - 1) * kH21ListRows + 1;
     std::vector<LotKey> children;
+    const QString tree = LotFilePath(U(u"SI_04.MDB"));
     try {
-        WithOpenDatabase(LotFilePath(U(u"SI_04.MDB")), [&](Database &db) {
+        WithOpenDatabase(tree, [&](Database &db) {
             QVariantList values = ParentValues(call.key);
             values << first << first + kH21ListRows - 1;
             Recordset rs = db.OpenRecordset(U(kChildQuery) + U(u" AND 位置 BETWEEN ? AND ? ORDER BY 位置"),
@@ -123,7 +125,8 @@ bool H21_ChildSummaryPage(const PageDrawCall &call, int k) {
                                     Nz_Num(rs.Value(U(u"標準宅地番号１"))), Nz_Num(rs.Value(U(u"標準宅地番号２")))});
             rs.Close();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, tree);
         return false;
     }
     giPageKind() = kH21SummaryNext;

@@ -41,7 +41,7 @@ bool IsTaxBureauPrint() {
 
 // "外" + 筆数 + "筆" of the tax-bureau items, or "".
 QString ParcelSuffix(const LotKey &key) {
-    std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_OPT_13.MDB"), key);
+    std::optional<Recordset> rs = ReportLotRowOrTell(QStringLiteral("SI_OPT_13.MDB"), key);
     if (!rs)
         return {};
     const double parcels = Nz_Num(rs->Value(U(u"筆数")));
@@ -56,7 +56,7 @@ void H24_LotBlock(PageContext &ctx) {
     const LotKey &key = ctx.call.key;
     const bool withCity = ctx.call.locationFlag == 1; // the run's copy of Check1
     try {
-        std::optional<Recordset> reg = ReportLotRow(RegisterFile(key), key);
+        std::optional<Recordset> reg = ReportLotRowOrTell(RegisterFile(key), key);
         if (!reg)
             return;
         const SettingsRecord &s = gtSettings();
@@ -111,7 +111,7 @@ void H24_LotBlock(PageContext &ctx) {
         }
         reg->Close();
     } catch (const DbError &) {
-        // a register that cannot be read leaves the block empty, as a missing one does
+        // a field the register lacks ends the block; an unreadable file was told where it was read
     }
 }
 
@@ -122,7 +122,7 @@ void H24_DecisionBlock(PageContext &ctx) {
         return;
     const LotKey &key = ctx.call.key;
     try {
-        std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_00.MDB"), key);
+        std::optional<Recordset> rs = ReportLotRowOrTell(QStringLiteral("SI_00.MDB"), key);
         if (!rs)
             return;
         const auto num = [&](const char16_t *name) { return Nz_Num(rs->Value(U(name))); };
@@ -184,24 +184,24 @@ void H24_DecisionBlock(PageContext &ctx) {
         }
         rs->Close();
     } catch (const DbError &) {
-        // an unreadable price summary leaves the block empty
+        // a field the price summary lacks ends the block; an unreadable file was told where it was read
     }
 }
 
 bool H24_HasLargeFigures(const LotKey &key) {
     bool large = false;
     try {
-        if (std::optional<Recordset> rs = ReportLotRow(QStringLiteral("SI_00.MDB"), key)) {
+        if (std::optional<Recordset> rs = ReportLotRowOrTell(QStringLiteral("SI_00.MDB"), key)) {
             large = Nz_Num(rs->Value(U(u"標準価格"))) >= 100000000 || Nz_Num(rs->Value(U(u"鑑定価格"))) >= 100000000 ||
                     Nz_Num(rs->Value(U(u"総額"))) >= 10000000000.0;
             rs->Close();
         }
-        if (std::optional<Recordset> reg = ReportLotRow(RegisterFile(key), key)) {
+        if (std::optional<Recordset> reg = ReportLotRowOrTell(RegisterFile(key), key)) {
             large = large || Nz_Num(reg->Value(U(u"地積"))) >= 1000000;
             reg->Close();
         }
     } catch (const DbError &) {
-        // what could be read decides
+        // what could be read decides (an unreadable file was told where it was read)
     }
     return large;
 }

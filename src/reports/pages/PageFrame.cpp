@@ -270,6 +270,15 @@ std::optional<Recordset> ReportLotRow(const QString &fileName, const LotKey &key
     return rs;
 }
 
+std::optional<Recordset> ReportLotRowOrTell(const QString &fileName, const LotKey &key) {
+    try {
+        return ReportLotRow(fileName, key);
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(fileName));
+        return std::nullopt;
+    }
+}
+
 void H24_CloseCache() {
     for (Database &db : cache()) {
         try {

@@ -89,6 +89,9 @@ void InstallFormSetPages();
 Database ReportDb(const QString &fileName);
 // The lot's row of 主テーブル in a database of the cache; nothing when the file or the row is missing.
 std::optional<Recordset> ReportLotRow(const QString &fileName, const LotKey &key);
+// The same for a block that draws on without that file: one that opens but cannot be read is told with its path
+// (once per print run) and gives nothing too.
+std::optional<Recordset> ReportLotRowOrTell(const QString &fileName, const LotKey &key);
 // Closes every database of the cache; harmless when empty.
 void H24_CloseCache();
 
