@@ -10,7 +10,9 @@
 namespace doza::test {
 
 // The failure the refused document is told with.
-inline QString RefusedDocumentText() { return QStringLiteral("プリンターに送れませんでした。"); }
+inline QString RefusedDocumentText() {
+    return QStringLiteral("プリンターに送れませんでした。");
+}
 
 struct RefusingPrinter : PageSink {
     bool begin() override { return true; }

@@ -54,6 +54,27 @@ const BulkScreen kScreens[] = {
     {"SI_08", "SI_08.MDB", CreateDb_SI_08, opener<SI_08>(), command<SI_08>()},
 };
 
+// The screen's file holds A, and a row of another municipality that takes B's number under a unique index, so
+// that B's row cannot be added. The screen opens on A with both rows marked and showing their entry marks.
+ApproachFrame *OpenOnAWithBUnstorable(const BulkScreen &s, const LotKey &a,
+                                      const std::function<void(const LotKey &)> &put) {
+    put(a);
+    put(LotKey{8, "西町", "B", 0, 0});
+    {
+        Database db = Database::OpenDatabase(LotFilePath(s.file));
+        db.Execute("CREATE UNIQUE INDEX one_number ON 主テーブル (標準宅地番号)");
+        db.Close();
+    }
+    ApproachFrame *f = s.open("A");
+    GridModel &list = f->lotList();
+    EXPECT_EQ(list.GetText(2, 2), "B");
+    f->ClickLotList(1, 1);
+    f->ClickLotList(1, 2);
+    list.SetText(5, 1, "●");
+    list.SetText(5, 2, "●");
+    return f;
+}
+
 class ApproachBulkMarksTest : public test::ApproachScreenFixture<>, public ::testing::WithParamInterface<int> {};
 
 // A lot the bulk clear cannot store is no lot cleared: it keeps its mark and its entry mark, is not counted,
@@ -61,21 +82,8 @@ class ApproachBulkMarksTest : public test::ApproachScreenFixture<>, public ::tes
 TEST_P(ApproachBulkMarksTest, ALotTheBulkClearCannotStoreKeepsItsMarksAndIsNotCounted) {
     {
         const BulkScreen &s = kScreens[GetParam()];
-        put(s.file, s.create, lot("A"), {});
-        // A row of another municipality takes B's number under a unique index: B's row cannot be added.
-        put(s.file, s.create, LotKey{8, "西町", "B", 0, 0}, {});
-        {
-            Database db = Database::OpenDatabase(LotFilePath(s.file));
-            db.Execute("CREATE UNIQUE INDEX one_number ON 主テーブル (標準宅地番号)");
-            db.Close();
-        }
-        ApproachFrame *f = s.open("A");
+        ApproachFrame *f = OpenOnAWithBUnstorable(s, lot("A"), [&](const LotKey &k) { put(s.file, s.create, k, {}); });
         GridModel &list = f->lotList();
-        ASSERT_EQ(list.GetText(2, 2), "B");
-        f->ClickLotList(1, 1);
-        f->ClickLotList(1, 2);
-        list.SetText(5, 1, "●");
-        list.SetText(5, 2, "●");
         {
             MsgBoxResponder boxes;
             boxes.answer(vbOK, "印のついているデータをクリアします。")
@@ -129,22 +137,9 @@ TEST_F(ApproachBulkRunMarksTest, ALotTheBulkRunCannotStoreKeepsItsMarksAndIsNotC
         SCOPED_TRACE(r.name);
         const BulkScreen &s = kScreens[r.screen];
         QFile::remove(LotFilePath(s.file)); // each run on a file of its own
-        put(s.file, s.create, lot("A"), {});
-        // A row of another municipality takes B's number under a unique index: B's row cannot be added.
-        put(s.file, s.create, LotKey{8, "西町", "B", 0, 0}, {});
-        {
-            Database db = Database::OpenDatabase(LotFilePath(s.file));
-            db.Execute("CREATE UNIQUE INDEX one_number ON 主テーブル (標準宅地番号)");
-            db.Close();
-        }
-        ApproachFrame *f = s.open("A");
+        ApproachFrame *f = OpenOnAWithBUnstorable(s, lot("A"), [&](const LotKey &k) { put(s.file, s.create, k, {}); });
         r.prepare(f);
         GridModel &list = f->lotList();
-        ASSERT_EQ(list.GetText(2, 2), "B");
-        f->ClickLotList(1, 1);
-        f->ClickLotList(1, 2);
-        list.SetText(5, 1, "●");
-        list.SetText(5, 2, "●");
         {
             MsgBoxResponder boxes;
             boxes.answer(vbOK, r.question);
