@@ -52,6 +52,20 @@ protected:
         }
         DB_Close(db);
     }
+    // The direct case's linked lot (宅地番号).
+    void linkDirectCase(const QString &kanri1, const QString &lotNo) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+        Recordset rs = db.OpenRecordset("直接法１", RecordsetType::Table);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            if (rs.Value("管理1").toString() == kanri1) {
+                rs.Edit();
+                rs.SetValue("宅地番号", lotNo);
+                rs.Update();
+            }
+        rs.Close();
+        DB_Close(db);
+    }
 };
 
 } // namespace doza::test

@@ -1,9 +1,12 @@
 #include <QCoreApplication>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 
+#include "approach/IncomeFixture.h"
 #include "approach/ui/ApproachFrame.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_05.h"
@@ -51,6 +54,27 @@ const BulkScreen kScreens[] = {
     {"SI_08", "SI_08.MDB", CreateDb_SI_08, opener<SI_08>(), command<SI_08>()},
 };
 
+// The screen's file holds A, and a row of another municipality that takes B's number under a unique index, so
+// that B's row cannot be added. The screen opens on A with both rows marked and showing their entry marks.
+ApproachFrame *OpenOnAWithBUnstorable(const BulkScreen &s, const LotKey &a,
+                                      const std::function<void(const LotKey &)> &put) {
+    put(a);
+    put(LotKey{8, "西町", "B", 0, 0});
+    {
+        Database db = Database::OpenDatabase(LotFilePath(s.file));
+        db.Execute("CREATE UNIQUE INDEX one_number ON 主テーブル (標準宅地番号)");
+        db.Close();
+    }
+    ApproachFrame *f = s.open("A");
+    GridModel &list = f->lotList();
+    EXPECT_EQ(list.GetText(2, 2), "B");
+    f->ClickLotList(1, 1);
+    f->ClickLotList(1, 2);
+    list.SetText(5, 1, "●");
+    list.SetText(5, 2, "●");
+    return f;
+}
+
 class ApproachBulkMarksTest : public test::ApproachScreenFixture<>, public ::testing::WithParamInterface<int> {};
 
 // A lot the bulk clear cannot store is no lot cleared: it keeps its mark and its entry mark, is not counted,
@@ -58,21 +82,8 @@ class ApproachBulkMarksTest : public test::ApproachScreenFixture<>, public ::tes
 TEST_P(ApproachBulkMarksTest, ALotTheBulkClearCannotStoreKeepsItsMarksAndIsNotCounted) {
     {
         const BulkScreen &s = kScreens[GetParam()];
-        put(s.file, s.create, lot("A"), {});
-        // A row of another municipality takes B's number under a unique index: B's row cannot be added.
-        put(s.file, s.create, LotKey{8, "西町", "B", 0, 0}, {});
-        {
-            Database db = Database::OpenDatabase(LotFilePath(s.file));
-            db.Execute("CREATE UNIQUE INDEX one_number ON 主テーブル (標準宅地番号)");
-            db.Close();
-        }
-        ApproachFrame *f = s.open("A");
+        ApproachFrame *f = OpenOnAWithBUnstorable(s, lot("A"), [&](const LotKey &k) { put(s.file, s.create, k, {}); });
         GridModel &list = f->lotList();
-        ASSERT_EQ(list.GetText(2, 2), "B");
-        f->ClickLotList(1, 1);
-        f->ClickLotList(1, 2);
-        list.SetText(5, 1, "●");
-        list.SetText(5, 2, "●");
         {
             MsgBoxResponder boxes;
             boxes.answer(vbOK, "印のついているデータをクリアします。")
@@ -83,6 +94,62 @@ TEST_P(ApproachBulkMarksTest, ALotTheBulkClearCannotStoreKeepsItsMarksAndIsNotCo
         }
         EXPECT_EQ(list.GetText(1, 1), "0");
         EXPECT_EQ(list.GetText(5, 1), "");
+        EXPECT_EQ(list.GetText(1, 2), "1");
+        EXPECT_EQ(list.GetText(5, 2), "●");
+        EXPECT_FALSE(hasRow(s.file, lot("B")));
+        f->close();
+        flushDeletes();
+    }
+}
+
+class ApproachBulkRunMarksTest : public test::ApproachScreenFixture<test::IncomeFixture> {};
+
+// The other bulk runs over the marked lots: a lot whose record cannot be stored keeps its mark and its entry
+// mark, is not counted, and the end message says so; the lot stored before it is unmarked.
+TEST_F(ApproachBulkRunMarksTest, ALotTheBulkRunCannotStoreKeepsItsMarksAndIsNotCounted) {
+    struct Run {
+        const char *name;
+        int screen; // in kScreens
+        const char *tool;
+        std::function<void(ApproachFrame *)> prepare;
+        const char *question, *end;
+        int storeErrors = 1; // the boxes of B's failed saves
+    };
+    const Run runs[] = {
+        {"direct method adopted", 1, "ID_直接法一括採用",
+         [this](ApproachFrame *) {
+             folders().giJireiStoreMode = 3;
+             for (const char *no : {"A", "B"}) {
+                 const QString kanri1 = QString("Ｄ") + no;
+                 addCase("SI_S01", kanri1, 1, {{{1, 4}, 0}, {{1, 5}, 0}, {{6, 0}, 800000}});
+                 linkDirectCase(kanri1, no);
+             }
+         },
+         "直接法を採用します。", "1件のデータを処理しました。\r\n\r\n1件は保存できなかったため、印を残しています。",
+         2}, // the adopted key, then the figures
+        {"income not computable", 1, "ID_一括算定不可能",
+         [](ApproachFrame *f) { static_cast<SI_06 *>(f)->Reason->setPlainText("賃貸市場がない"); },
+         "全て算定不可能にします。", "処理は終了しました。\r\n\r\n1件は保存できなかったため、印を残しています。"},
+        {"cost not applicable", 2, "ID_一括不適用", [](ApproachFrame *f) { f->screen().setText(2, "造成事例なし"); },
+         "一括不適用にします。", "処理は終了しました。\r\n\r\n1件は保存できなかったため、印を残しています。"},
+    };
+    for (const Run &r : runs) {
+        SCOPED_TRACE(r.name);
+        const BulkScreen &s = kScreens[r.screen];
+        QFile::remove(LotFilePath(s.file)); // each run on a file of its own
+        ApproachFrame *f = OpenOnAWithBUnstorable(s, lot("A"), [&](const LotKey &k) { put(s.file, s.create, k, {}); });
+        r.prepare(f);
+        GridModel &list = f->lotList();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, r.question);
+            for (int i = 0; i < r.storeErrors; ++i)
+                boxes.answer(vbOK, "ｴﾗｰ番号：");
+            boxes.answer(vbOK, r.end);
+            s.command(f, r.tool);
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_EQ(list.GetText(1, 1), "0");
         EXPECT_EQ(list.GetText(1, 2), "1");
         EXPECT_EQ(list.GetText(5, 2), "●");
         EXPECT_FALSE(hasRow(s.file, lot("B")));

@@ -74,20 +74,6 @@ protected:
     // storeSettings: options are stored as ticked items.
     void putIncome(const LotKey &key, const QVariantMap &values) { put("SI_06.MDB", CreateDb_SI_06, key, values); }
     QVariant stored(const LotKey &key, const QString &field) { return get("SI_06.MDB", key, field); }
-    // The direct case's linked lot (宅地番号).
-    void linkDirectCase(const QString &kanri1, const QString &lotNo) {
-        Database db;
-        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
-        Recordset rs = db.OpenRecordset("直接法１", RecordsetType::Table);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            if (rs.Value("管理1").toString() == kanri1) {
-                rs.Edit();
-                rs.SetValue("宅地番号", lotNo);
-                rs.Update();
-            }
-        rs.Close();
-        DB_Close(db);
-    }
 
     CountingSI_06 *open(const QString &lotNo = QString(), double no1 = 0) {
         m_calls.clear();

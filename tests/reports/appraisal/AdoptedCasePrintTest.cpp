@@ -14,6 +14,7 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace {
@@ -192,6 +193,32 @@ TEST_F(AdoptedCasePrintTest, WithoutTheCaseDatabaseTheRunSaysSoAndNeverReportsAP
     printer->PrintCommand(1);
     EXPECT_TRUE(st.status.isEmpty());
     EXPECT_EQ(r.calls().size(), 2u); // nothing more said
+}
+
+// A printer document, or a site's PDF, that could not be completed leaves the run without its end.
+TEST_F(AdoptedCasePrintTest, ADocumentThatCouldNotBeCompletedTellsNoEnd) {
+    storeCardOptions(allKinds());
+    const QString folder = path("pdf");
+    QDir().mkpath(folder);
+    browseAnswer = folder;
+    for (const int mode : {kPrintPrinter, kPrintPdf}) {
+        SCOPED_TRACE(mode);
+        st.status.clear();
+        RefusedDocuments refused(mode);
+        MsgBoxResponder r;
+        if (mode == kPrintPdf) {
+            r.answer(vbOK, "ＰＤＦファイルを作成できませんでした。"); // each site's file
+            r.answer(vbOK, "ＰＤＦファイルを作成できませんでした。");
+            printer->PdfCommand(nullptr);
+        } else {
+            r.answer(vbOK, RefusedDocumentText());
+            printer->PrintCommand(mode);
+        }
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_FALSE(drawn.empty());
+        EXPECT_NE(st.status, PrintEndStatus());
+        drawn.clear();
+    }
 }
 
 TEST_F(AdoptedCasePrintTest, PdfCommandAsksTheFolderAndMakesOneFilePerSite) {

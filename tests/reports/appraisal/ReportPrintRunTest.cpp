@@ -21,6 +21,7 @@
 #include "reports/output/ReportFields.h"
 #include "settings/SettingsLoader.h"
 #include "shell/MenuDispatch.h"
+#include "shell/OverwriteQuestion.h"
 #include "storage/SettingsDb.h"
 
 namespace doza::test {
@@ -307,6 +308,7 @@ TEST_F(ReportPrintRunTest, WorkbookRunMessages) {
     PRN_EXCEL(st, false);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.calls().size(), 3u);
+    EXPECT_NE(st.status, PrintEndStatus());
     EXPECT_EQ(written, (QStringList{"A", "B"}));
     EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 1));
     EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 2));
@@ -320,6 +322,7 @@ TEST_F(ReportPrintRunTest, WorkbookRunMessages) {
     PRN_EXCEL(st, false);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.calls().size(), 4u);
+    EXPECT_NE(st.status, PrintEndStatus());
     EXPECT_TRUE(QFileInfo::exists(path("out") + "/A.xlsx"));
     EXPECT_FALSE(IsTicked(st.vaSpread1, 6, 1));
     EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 2));
@@ -515,6 +518,29 @@ TEST_F(ReportPrintRunTest, PagesOfADocumentThatCouldNotBeCompletedKeepTheirTicks
         Check_Column(st.vaSpread1, 7, 0, 0);
         ResetPrintJob();
     }
+}
+
+// 中止 at the overwrite question of a site's PDF stops the run: no end is told and no page loses its tick.
+TEST_F(ReportPrintRunTest, APdfRunStoppedAtTheOverwriteQuestionTellsNoEnd) {
+    st.options.SetCheck(6, 0);
+    st.pu_iPdfKbn = 0;
+    st.pu_sHyokainNo = "12";
+    st.pu_sPdfFolderPath = path("pdf");
+    ASSERT_TRUE(QDir().mkpath(path("pdf")));
+    QFile existing(path("pdf") + "/12のA評価書.pdf");
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    tick(1, {6});
+    tick(2, {6});
+    const OverwriteQuestion previous = SetOverwriteQuestion([] { return 3; });
+    MsgBoxResponder none;
+    PRN_MAIN(st, 2, false);
+    SetOverwriteQuestion(previous);
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_TRUE(drawn.isEmpty());
+    EXPECT_NE(st.status, PrintEndStatus());
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 1));
+    EXPECT_TRUE(IsTicked(st.vaSpread1, 6, 2));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "support/RecordedPages.h"
+#include "support/RefusedDocuments.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -361,6 +362,23 @@ TEST_F(SummaryPrintTest, PdfRunAsksOnceWhetherToOpenTheFile) {
     EXPECT_TRUE(r.allAnswered());
     ASSERT_EQ(recordedJobs().size(), 1u);
     EXPECT_EQ(recordedJobs()[0].pages.size(), 3u);
+}
+
+TEST_F(SummaryPrintTest, ADocumentThePrinterRefusesTellsNoEnd) {
+    sitesWithPrices(3);
+    RefusedDocuments refused;
+    SummaryPrintOptions o;
+    o.mode = kPrintPrinter;
+    o.from = 1;
+    o.to = 2;
+    SummaryPrintHooks h;
+    QStringList status;
+    h.status = [&](const QString &s) { status << s; };
+    MsgBoxResponder r;
+    r.answer(vbOK, RefusedDocumentText());
+    PrintSummarySheet(print, o, h);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(status.contains(PrintEndStatus())) << status.join('|').toStdString();
 }
 
 } // namespace

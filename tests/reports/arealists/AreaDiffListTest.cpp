@@ -8,6 +8,7 @@
 #include "settings/ChoiceMasters.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace area_diff_list_test {
@@ -191,6 +192,17 @@ TEST_F(AreaDiffPrintTest, NothingTickedSaysSoAndPrintsNothing) {
     EXPECT_EQ(beeps, 1);
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(AreaDiffPrintTest, ADocumentThePrinterRefusesTellsNoEnd) {
+    grid.SetText(6, 1, U("1"));
+    RefusedDocuments refused;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, RefusedDocumentText());
+    PrintTicked(grid, kPrintPrinter, U("SI_OPT_003"), progress);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(statuses.contains(PrintEndStatus())) << statuses.join('|').toStdString();
+    EXPECT_NE(progress.status, PrintEndStatus());
 }
 
 } // namespace area_diff_list_test

@@ -7,6 +7,7 @@
 #include "reports/arealists/BalancePrint.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza {
 namespace {
@@ -197,6 +198,18 @@ TEST_F(BalancePrintTest, NothingTickedOrNoFormPrintsNothing) {
     BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPreview, progress);
     EXPECT_FALSE(printJob().jobOpen);
     EXPECT_TRUE(test::TakeRecordedPages().empty());
+}
+
+TEST_F(BalancePrintTest, ADocumentThePrinterRefusesTellsNoEnd) {
+    BalanceReview r(BalanceKind::Transaction);
+    fill(r, 3);
+    BalanceReview::SetTicks(r.targets, true);
+    test::RefusedDocuments refused;
+    MsgBoxResponder box;
+    box.answer(vbOK, test::RefusedDocumentText());
+    BalancePRN_MAIN(BalanceKind::Transaction, r.targets, kPrintPrinter, progress);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_NE(progress.status, PrintEndStatus());
 }
 
 } // namespace

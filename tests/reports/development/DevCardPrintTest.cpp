@@ -10,6 +10,7 @@
 #include "reports/development/DevPrintFixture.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace {
@@ -111,6 +112,18 @@ TEST_F(DevCardPrintTest, ShownCasePagesStylesAndCopies) {
     printer.PRN_MAIN2(c, 0);
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_EQ(printer.progress.status, U("印刷終了しました！"));
+}
+
+TEST_F(DevCardPrintTest, AShownCaseThePrinterRefusesTellsNoEnd) {
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPrinter;
+    printer.options.ImNumber1 = 1;
+    RefusedDocuments refused;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, RefusedDocumentText());
+    printer.PRN_MAIN2(card(), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_NE(printer.progress.status, PrintEndStatus());
 }
 
 TEST_F(DevCardPrintTest, ListRunPrintsEveryTickedCaseAndClearsTicksOnlyOnPaper) {

@@ -16,6 +16,7 @@
 #include "support/LotTestEnv.h"
 #include "support/PageCells.h"
 #include "support/RecordedPages.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace income_list_print_test {
@@ -88,6 +89,17 @@ TEST_F(IncomeListPrintTest, NothingTickedIsSaidAndNoJobBegins) {
     EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPreview, progress));
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(IncomeListPrintTest, ADocumentThePrinterRefusesTellsNoEnd) {
+    addRow(U("A"), true);
+    RefusedDocuments refused;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, RefusedDocumentText());
+    SitePrintProgress progress;
+    EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPrinter, progress));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_NE(progress.status, PrintEndStatus());
 }
 
 TEST_F(IncomeListPrintTest, AMissingFormEndsTheRunSilentlyBeforeTheJob) {

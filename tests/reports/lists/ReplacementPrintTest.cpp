@@ -13,6 +13,7 @@
 #include "reports/lists/ReplacementPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace replacement_print_test {
@@ -165,6 +166,21 @@ TEST_F(ReplacementPrintTest, AMissingFormSkipsTheLotAndTheJobIsEnded) {
     ASSERT_EQ(recordedJobs()[0].pages.size(), 1u) << "the benchmark lot's form 2 is missing";
     EXPECT_FALSE(printJob().jobOpen);
     EXPECT_EQ(progress.status, U("印刷終了しました！"));
+}
+
+TEST_F(ReplacementPrintTest, ADocumentThePrinterRefusesTellsNoEnd) {
+    tick({1, 3});
+    for (const int kind : {1, 6}) { // a form per lot, a list
+        SCOPED_TRACE(kind);
+        statuses.clear();
+        RefusedDocuments refused;
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, RefusedDocumentText());
+        print(kind, true, kPrintPrinter);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(statuses.contains(PrintEndStatus())) << statuses.join('|').toStdString();
+        EXPECT_NE(progress.status, PrintEndStatus());
+    }
 }
 
 // The real drawer of kinds 2 and 3 written to a PDF file: the lot's point is on the page.

@@ -1,6 +1,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "appraisal/tables/FactorItemPrint.h"
@@ -13,6 +14,7 @@
 #include "reports/development/DevListPrint.h"
 #include "reports/output/PageSink.h"
 #include "reports/output/PrintJob.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace {
@@ -23,14 +25,6 @@ public:
     NoCaseCardRun() : CardPrintRun(kT01Frame) {}
     bool CaseDbExists() const override { return false; }
     void PrintLayouts(CardBuffer &, int, bool &) override {}
-};
-
-// A printer that takes the pages and then cannot finish the document.
-struct RefusingPrinter : PageSink {
-    bool begin() override { return true; }
-    void addPage(const ReportPage &) override {}
-    bool end() override { return false; }
-    QString error() const override { return QStringLiteral("プリンターに送れませんでした。"); }
 };
 
 class PrintRunEndTest : public CardPrintFixture {};
@@ -103,19 +97,15 @@ TEST_F(PrintRunEndTest, TheEndIsToldAndTheTicksClearedOnlyOnceTheDocumentIsCompl
             SCOPED_TRACE(std::string(r.name) + ", " + m.name);
             GridModel list;
             fillList(list, {{U("A"), 1}, {U("B"), 2}, {U("C"), 3}}, {true, false, true});
-            const PageSinkFactory previous =
-                m.refused ? SetPageSinkFactory(kPrintPrinter,
-                                               [](int) -> std::unique_ptr<PageSink> {
-                                                   return std::make_unique<RefusingPrinter>();
-                                               })
-                          : PageSinkFactory();
+            std::optional<RefusedDocuments> refused;
             MsgBoxResponder boxes;
-            if (m.refused)
-                boxes.answer(vbOK, U("プリンターに送れませんでした。"));
+            if (m.refused) {
+                refused.emplace();
+                boxes.answer(vbOK, RefusedDocumentText());
+            }
             ASSERT_TRUE(BeginPrintJob(m.mode));
             const QString status = r.run(list, m.mode);
-            if (m.refused)
-                SetPageSinkFactory(kPrintPrinter, previous);
+            refused.reset();
             ResetPrintJob();
             EXPECT_TRUE(boxes.allAnswered());
             EXPECT_EQ(status == PrintEndStatus(), m.told) << status.toStdString();

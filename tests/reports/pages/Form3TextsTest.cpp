@@ -303,6 +303,28 @@ TEST_F(Form3TextsTest, AFileThatOpensButCannotBeReadIsToldWithItsPath) {
     }
 }
 
+// A register that opens but cannot be read is told by the factor list's use-district read. The list is drawn on
+// its own here: on the whole page the sentence macros fail on such a register first.
+TEST_F(Form3TextsTest, AnUnreadableRegisterIsToldByTheFactorList) {
+    itemNames({"方位"});
+    factor(5, 2, "南方位");
+    H24_CloseCache();
+    ASSERT_TRUE(QFile::remove(registerFile()));
+    Database::CreateDatabase(registerFile(), DbLocale::Japanese).Close();
+    PageDrawCall c;
+    c.options = &options;
+    c.mode = kPrintPreview;
+    c.key = key;
+    ReportPage page{ReportForm{}};
+    PageContext ctx{c, &page};
+    ctx.mode = kPrintPreview;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, registerFile());
+    H24_IndividualFactorList(ctx);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+}
+
 TEST_F(Form3TextsTest, AutomaticIndentFollowsTheLongestMeasuredRow) {
     itemNames({"方位", "接面関係", "間口狭小"});
     gtSettings().AutoAdjustBreakdown = 1;

@@ -7,6 +7,7 @@
 #include "common/AddressText.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/pricelists/GridPriceList.h"
+#include "support/RefusedDocuments.h"
 
 namespace doza::test {
 namespace {
@@ -200,6 +201,24 @@ TEST_F(GridPriceListTest, NothingTickedOrNoFormPrintsNothing) {
     EXPECT_EQ(tickedRows(grid), 1);
     EXPECT_EQ(printer.progress.status, U("ただ今、「東町5－」印刷中・・・"));
     EXPECT_FALSE(printer.progress.running);
+}
+
+TEST_F(GridPriceListTest, ADocumentThePrinterRefusesTellsNoEndAndKeepsTheTicks) {
+    for (const bool quick : {false, true}) {
+        SCOPED_TRACE(quick ? "quick table" : "price list");
+        GridModel grid;
+        quick ? quickTableGrid(grid) : priceListGrid(grid);
+        addLot(grid, true, U("東町"), 1, 1);
+        addLot(grid, true, U("東町"), 2, 1);
+        GridPriceListPrinter printer(quick ? QuickTablePrintKind() : PriceListPrintKind());
+        RefusedDocuments refused;
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, RefusedDocumentText());
+        printer.PRN_MAIN(grid, kPrintPrinter, false);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_NE(printer.progress.status, PrintEndStatus());
+        EXPECT_EQ(tickedRows(grid), 2);
+    }
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "settings/CodeMasters.h"
 #include "common/DbOpener.h"
 #include "support/LayoutCheck.h"
+#include "support/RefusedDocuments.h"
 #include "support/WidgetKeys.h"
 
 namespace doza::test {
@@ -471,6 +472,23 @@ TEST_F(SI_prn_03Test, LayoutsCaptionsUseDistrictsAndTheRunsMessages) {
     EXPECT_EQ(progress.status, "印刷終了しました！");
     EXPECT_EQ(progress.meterValue, 0);
     EXPECT_EQ(during, "ただ今、「東町－第1分科会」印刷中・・・");
+}
+
+TEST_F(SI_prn_03Test, AMunicipalityWhoseDocumentThePrinterRefusesTellsNoEnd) {
+    addLots(2);
+    SI_prn_03 &d = open();
+    SitePrintProgress progress;
+    AppraisedPriceListRun run(d.options(), d.work, progress);
+    MemoPriceSource source;
+    source.grid = &memo;
+    source.cityNo = 7;
+    source.cityName = "東町";
+    RefusedDocuments refused;
+    MsgBoxResponder r;
+    r.answer(vbOK, RefusedDocumentText());
+    PrintAppraisedPriceList(d.options(), d.cities, run, progress, source, kPrintPrinter);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_NE(progress.status, PrintEndStatus());
 }
 
 } // namespace
