@@ -16,6 +16,7 @@
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/PageFrame.h"
 #include "settings/SettingsLoader.h"
+#include "storage/SettingsDb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,12 +74,22 @@ struct Rule {
     int x1, y1, x2, y2;
 };
 
+// The file a page's drawing reads at the moment, for telling a table of it that cannot be read.
+struct Reading {
+    QString path;
+    void from(const QString &file) { path = file; }
+};
+QString SourcePath(const char *fileName) {
+    return LotFilePath(U(fileName));
+}
+
 // The children of the parent `perPage` a page: `fill(page, first, end)` draws children [first, end), then the
 // slash, when there is one, goes over the page's empty part. A page that cannot be opened (no form file) ends
-// the pages. A damaged table leaves the rest of a page empty; the page is still put out.
+// the pages. A damaged table leaves the rest of a page empty after it is told by the file `reading` names (once
+// per print run); the page is still put out.
 template <class Fill>
 void DrawChildPages(const PageDrawCall &call, const QString &formFile, size_t children, size_t perPage,
-                    std::optional<Rule> slash, Fill &&fill) {
+                    std::optional<Rule> slash, const Reading &reading, Fill &&fill) {
     int k = 0;
     for (size_t first = 0; first < children; first += perPage) {
         const size_t end = std::min(children, first + perPage);
@@ -86,8 +97,8 @@ void DrawChildPages(const PageDrawCall &call, const QString &formFile, size_t ch
             SetLineStyleUnlessExcel(*p.page, 1, 20, 0);
             try {
                 fill(p, first, end);
-            } catch (const DbError &) {
-                // drawn so far stays; the page is closed as it is
+            } catch (const DbError &e) {
+                DB_ReportReadError(e, reading.path); // drawn so far stays; the page is closed as it is
             }
             if (slash)
                 DrawLine(*p.page, slash->x1, slash->y1, slash->x2, slash->y2);
@@ -145,6 +156,8 @@ struct Breakdown {
     const FactorItems &areaItems;
     const FactorItems &parcelItems;
     Database rates;
+    QString regPath;
+    Reading reading;
 
     QString signedRate(double rate) const { return SignedNumText(rate, o.minusMark, o.plusMark, o.oneDecimal, false); }
 
@@ -194,6 +207,7 @@ struct Breakdown {
         ReportPage &pg = *p.page;
         const int x = ColumnX(c);
         const bool child = c > 0;
+        reading.from(regPath);
         Left(pg, x + 900, 2500, LotHeading(src, key, o));
         {
             Database reg = src.reg;
@@ -205,6 +219,7 @@ struct Breakdown {
             }
         }
         if (rates.IsOpen()) {
+            reading.from(SourcePath("SI_11.MDB"));
             factorRows(pg, key, x, child);
             if (child) {
                 Recordset main = rates.OpenRecordset(U("主テーブル"));
@@ -212,12 +227,14 @@ struct Breakdown {
                     Centre(pg, x + 4150, 14100, 800, OneDecimalText(Nz_Num(main.Value(U("格差率合計１"))), o));
             }
         }
+        reading.from(SourcePath("SI_00.MDB"));
         const LotPrices prices = ReadPrices(src, key);
         if (prices.found) {
             Font(pg, kPriceFont, kPriceFont);
             Right(pg, x + 3400, 14300, Money(prices.standard));
             Font(pg, kFont, kFont);
         }
+        reading.from(SourcePath("SI_12.MDB"));
         parcelRows(pg, key, x);
         if (prices.found) {
             if (prices.individuality != 0)
@@ -333,10 +350,13 @@ struct Summary {
     Database rates;
     LotKey parent;
     bool withCity = false;
+    QString regPath;
+    Reading reading;
 
     void row(const H21Page &p, const LotKey &child, int r) {
         ReportPage &pg = *p.page;
         const int y = 3800 + 1900 * r;
+        reading.from(regPath);
         SummaryHeading(pg, 2500, y, LotHeading(src, child, o));
         double area = 0;
         {
@@ -351,14 +371,17 @@ struct Summary {
             }
         }
         SummaryHeading(pg, 10500, y, LotHeading(src, parent, o));
+        reading.from(SourcePath("SI_00.MDB"));
         if (const LotPrices parentPrices = ReadPrices(src, parent); parentPrices.found)
             Right(pg, 13600, y + 1300, Money(parentPrices.standard));
         if (!rates.IsOpen())
             return;
+        reading.from(SourcePath("SI_11.MDB"));
         Recordset main = rates.OpenRecordset(U("主テーブル"));
         if (!SeekLot(main, child))
             return;
         Centre(pg, 14600, y + 900, 1200, OneDecimalText(Nz_Num(main.Value(U("格差率合計１"))), o));
+        reading.from(SourcePath("SI_00.MDB"));
         const LotPrices prices = ReadPrices(src, child);
         if (!prices.found)
             return;
@@ -389,19 +412,22 @@ void H21_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent) {
     if (!OpenSources(parent, src))
         return;
     const Database rates = ReportDb(U("SI_11.MDB"));
+    const long refused = DB_RefusedOpens();
     try {
         LoadSettings();
-    } catch (const DbError &) {
-        // a damaged settings file leaves the record as it was
+    } catch (const DbError &e) {
+        // a damaged settings file leaves the record as it was; a refused one the opener has told
+        if (DB_RefusedOpens() == refused)
+            DB_ReportReadError(e, SettingsDbPath());
     }
     const Options o = ReadOptions();
     const FactorItems areaItems = ReadFactorItems("SI_YOU_1.MDB", src.youto);
     const FactorItems parcelItems = ReadFactorItems("SI_YOU_2.MDB", src.youto);
-    Breakdown b{src, o, areaItems, parcelItems, rates};
+    Breakdown b{src, o, areaItems, parcelItems, rates, RegisterDbPath(parent.shikuNo)};
     std::optional<Rule> slash;
     if (o.onePerPage && !o.noSlash)
         slash = Rule{28200, 2000, 17200, 19800}; // over the empty columns 2 and 3
-    DrawChildPages(call, U("F_11.crf"), src.children.size(), o.onePerPage ? 1 : 3, slash,
+    DrawChildPages(call, U("F_11.crf"), src.children.size(), o.onePerPage ? 1 : 3, slash, b.reading,
                    [&](H21Page &p, size_t first, size_t end) {
                        ReportPage &pg = *p.page;
                        for (int k = 1; k <= 3; ++k)
@@ -432,8 +458,8 @@ void H21_FactorSummaryPage(const PageDrawCall &call, const LotKey &parent) {
     std::optional<Rule> slash;
     if (onePerPage && s.OldSummaryNoSlash != 1)
         slash = Rule{28100, 5700, 2300, 19000}; // over the empty rows 1 to 7
-    Summary sum{src, o, ReportDb(U("SI_11.MDB")), parent};
-    DrawChildPages(call, U("F_12.crf"), src.children.size(), onePerPage ? 1 : 8, slash,
+    Summary sum{src, o, ReportDb(U("SI_11.MDB")), parent, false, RegisterDbPath(parent.shikuNo)};
+    DrawChildPages(call, U("F_12.crf"), src.children.size(), onePerPage ? 1 : 8, slash, sum.reading,
                    [&](H21Page &p, size_t first, size_t end) {
                        Font(*p.page, kFont, kFont);
                        sum.withCity = p.check(1) == 1;

@@ -23,11 +23,13 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kWrapBytes = 58;
 
-// One step of the issuer block: a failing step leaves only itself out.
+// One step of the issuer block: a step whose column the title page cannot give leaves only itself out, and
+// is told (once per print run).
 template <class F> void Step(F &&f) {
     try {
         f();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(U(u"SI_01.MDB")));
     }
 }
 
@@ -136,8 +138,9 @@ void H21_IssuerBlock(const H21Page &p) {
                 Step([&] { p.set(U(u"市区町村"), str(u"市区町村コード")); });
             row->Close();
         });
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         // an unreadable title page leaves the block's fields as the form has them
+        DB_ReportReadError(e, LotFilePath(U(u"SI_01.MDB")));
     }
 }
 
@@ -217,8 +220,9 @@ void H21_ConditionsBlock(const H21Page &p) {
                 sub->Close();
             lot.Close();
         });
-    } catch (const DbError &) {
-        // an unreadable cover registration leaves the rest of the block as the form has it
+    } catch (const DbError &e) {
+        // what was written stays; the rest of the block is left as the form has it
+        DB_ReportReadError(e, LotFilePath(U(u"SI_10.MDB")));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "reports/pages/PageFrame.h"
 #include "storage/RegisterDb.h"
 
+#include <optional>
 #include <vector>
 
 namespace doza {
@@ -25,33 +26,58 @@ namespace doza {
 namespace {
 
 // The register and the price summary the rows of a list page are read from; a missing file leaves its fields
-// of every row empty.
+// of every row empty, and so does one that opens but cannot be read, after it is told with its path.
 struct ListSources {
     Recordset *reg = nullptr;
     Recordset *prices = nullptr;
+    QString regPath, pricePath;
 };
+
+// Runs `read` on the table while it is readable; the first failure is told and the table is read no more.
+template <class Read> void ReadOrTell(Recordset *&table, const QString &path, Read &&read) {
+    if (!table)
+        return;
+    try {
+        read(*table);
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, path);
+        table = nullptr;
+    }
+}
 
 // Opens the register of `cityNo` and "SI_00.MDB" around `use`; false when "SI_00.MDB" is missing.
 template <class Use> bool WithListSources(double cityNo, Use &&use) {
-    const QString pricePath = LotFilePath(U(u"SI_00.MDB"));
-    if (!FileExists(pricePath))
+    ListSources src;
+    src.regPath = RegisterDbPath(cityNo);
+    src.pricePath = LotFilePath(U(u"SI_00.MDB"));
+    if (!FileExists(src.pricePath))
         return false;
+    const auto mainTable = [](Database &db, const QString &path) -> std::optional<Recordset> {
+        try {
+            return db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
+        } catch (const DbError &e) {
+            DB_ReportReadError(e, path);
+            return std::nullopt;
+        }
+    };
     bool used = false;
-    const auto withPrices = [&](Recordset *reg) {
-        WithOpenDatabase(pricePath, [&](Database &db) {
-            Recordset prices = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
+    const auto withPrices = [&] {
+        WithOpenDatabase(src.pricePath, [&](Database &db) {
+            std::optional<Recordset> prices = mainTable(db, src.pricePath);
+            src.prices = prices ? &*prices : nullptr;
             used = true;
-            use(ListSources{reg, &prices});
-            prices.Close();
+            use(src);
+            src.prices = nullptr;
         });
     };
-    const bool haveRegister = WithOpenDatabase(RegisterDbPath(cityNo), [&](Database &db) {
-        Recordset reg = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
-        withPrices(&reg);
-        reg.Close();
+    const bool haveRegister = WithOpenDatabase(src.regPath, [&](Database &db) {
+        std::optional<Recordset> reg = mainTable(db, src.regPath);
+        src.reg = reg ? &*reg : nullptr;
+        withPrices();
+        src.reg = nullptr;
     });
     if (!haveRegister)
-        withPrices(nullptr);
+        withPrices();
     return used;
 }
 
@@ -60,10 +86,11 @@ QString Money(const QVariant &value) {
 }
 
 // Row n of a list page for the lot `key`.
-void FillRow(const H21Page &p, int n, const LotKey &key, const ListSources &src, bool withCity) {
+void FillRow(const H21Page &p, int n, const LotKey &key, ListSources &src, bool withCity) {
     const QString s = QString::number(n);
-    if (src.reg && SeekLot(*src.reg, key)) {
-        const Recordset &r = *src.reg;
+    ReadOrTell(src.reg, src.regPath, [&](Recordset &r) {
+        if (!SeekLot(r, key))
+            return;
         std::optional<QString> abbreviation;
         if (gtSettings().LotNumberAbbrev == 1)
             abbreviation = Nz_Str(r.Value(U(u"略称")));
@@ -75,13 +102,14 @@ void FillRow(const H21Page &p, int n, const LotKey &key, const ListSources &src,
         p.set(U(u"所在地番") + s,
               CityLocationText(withCity ? 1 : 0, Nz_Num(r.Value(U(u"市区町村№"))), Nz_Str(r.Value(U(u"所在地番")))));
         p.set(U(u"住居表示") + s, Nz_Str(r.Value(U(u"住居表示"))));
-    }
-    if (src.prices && SeekLot(*src.prices, key)) {
-        const Recordset &r = *src.prices;
+    });
+    ReadOrTell(src.prices, src.pricePath, [&](Recordset &r) {
+        if (!SeekLot(r, key))
+            return;
         p.set(U(u"標準価格") + s, Money(r.Value(U(u"標準価格"))));
         p.set(U(u"鑑定総額") + s, Money(r.Value(U(u"総額"))));
         p.set(U(u"鑑定価格") + s, Money(r.Value(U(u"鑑定価格"))));
-    }
+    });
 }
 
 const char16_t *const kChildQuery =
@@ -135,20 +163,12 @@ bool H21_ChildSummaryPage(const PageDrawCall &call, int k) {
     PageDrawCall c = call;
     c.duplex = 0;
     bool drawn = false;
-    try {
-        WithListSources(call.key.shikuNo, [&](const ListSources &src) {
-            drawn = H21_DrawPage(c, kH21SummaryNext, U(u"F-1-2.crf"), [&](H21Page &p) {
-                try {
-                    for (size_t i = 0; i < children.size(); ++i)
-                        FillRow(p, int(i) + 1, children[i], src, p.check(1) == 1);
-                } catch (const DbError &) {
-                    // a damaged table leaves the rest of the page empty; the page is still put out
-                }
-            });
+    WithListSources(call.key.shikuNo, [&](ListSources &src) {
+        drawn = H21_DrawPage(c, kH21SummaryNext, U(u"F-1-2.crf"), [&](H21Page &p) {
+            for (size_t i = 0; i < children.size(); ++i)
+                FillRow(p, int(i) + 1, children[i], src, p.check(1) == 1);
         });
-    } catch (const DbError &) {
-        // an unreadable register or price summary: no page
-    }
+    });
     return drawn;
 }
 
@@ -160,37 +180,29 @@ bool H21_Summary(const GridModel &printList, const SummaryPrintOptions &o, int k
     const bool firstOfStyle1 = o.style == kH21SumOldParent && k == 1;
     const SummaryRowRange rows = SummaryPageRows(o.style, false, k, printList.MaxRows());
     bool drawn = false;
-    try {
-        WithListSources(titleInfo().gdShikuNo, [&](const ListSources &src) {
-            const int kind = k == 1 ? kH21SummaryFirst : kH21SummaryNext;
-            drawn = H21_DrawPage(call, kind, k == 1 ? U(u"F-1-3.crf") : U(u"F-1-2.crf"), [&](H21Page &p) {
-                if (o.hidePageNumber)
-                    p.show(U(u"頁"), false);
-                if (k == 1 && o.summaryTitle)
-                    p.set(U(u"Label2"), U(u"総括表"));
-                if (firstOfStyle1 && p.page) {
-                    if (h.issuerBlock)
-                        h.issuerBlock(*p.page, p.mode);
-                    if (h.conditionsBlock)
-                        h.conditionsBlock(*p.page, p.mode);
+    WithListSources(titleInfo().gdShikuNo, [&](ListSources &src) {
+        const int kind = k == 1 ? kH21SummaryFirst : kH21SummaryNext;
+        drawn = H21_DrawPage(call, kind, k == 1 ? U(u"F-1-3.crf") : U(u"F-1-2.crf"), [&](H21Page &p) {
+            if (o.hidePageNumber)
+                p.show(U(u"頁"), false);
+            if (k == 1 && o.summaryTitle)
+                p.set(U(u"Label2"), U(u"総括表"));
+            if (firstOfStyle1 && p.page) {
+                if (h.issuerBlock)
+                    h.issuerBlock(*p.page, p.mode);
+                if (h.conditionsBlock)
+                    h.conditionsBlock(*p.page, p.mode);
+            }
+            for (int r = rows.first; r <= rows.last; ++r) {
+                const int n = r - rows.first + 1;
+                if (o.parentMark && printList.GetText(kSokParent, r) == QLatin1String("1") && p.page) {
+                    const int y = firstOfStyle1 ? 14300 + 1000 * (n - 1) : 3700 + 1200 * (n - 1);
+                    DrawTextBox(*p.page, 1400, y, 1000, 0, 1, U(u"主"));
                 }
-                try {
-                    for (int r = rows.first; r <= rows.last; ++r) {
-                        const int n = r - rows.first + 1;
-                        if (o.parentMark && printList.GetText(kSokParent, r) == QLatin1String("1") && p.page) {
-                            const int y = firstOfStyle1 ? 14300 + 1000 * (n - 1) : 3700 + 1200 * (n - 1);
-                            DrawTextBox(*p.page, 1400, y, 1000, 0, 1, U(u"主"));
-                        }
-                        FillRow(p, n, SummaryRowKey(printList, r), src, o.cityInLocation);
-                    }
-                } catch (const DbError &) {
-                    // a damaged table leaves the rest of the page empty; the page is still put out
-                }
-            });
+                FillRow(p, n, SummaryRowKey(printList, r), src, o.cityInLocation);
+            }
         });
-    } catch (const DbError &) {
-        // an unreadable register or price summary: no page
-    }
+    });
     return drawn;
 }
 

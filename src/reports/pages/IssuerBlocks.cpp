@@ -1,8 +1,10 @@
 #include "reports/pages/IssuerBlocks.h"
 
+#include "common/DbOpener.h"
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
 #include "common/SettingsRecord.h"
+#include "lots/LotKey.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/text/StrConv.h"
@@ -89,7 +91,8 @@ void H24_IssuerBlock(const ReportPrintOptions *dialog, ReportPage *page, const S
         if (!db.IsOpen())
             return;
         row = SoughtRow(db, U(u"主テーブル"), {1.0});
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        DB_ReportReadError(e, LotFilePath(QStringLiteral("SI_01.MDB")));
         return;
     }
     if (!row)
@@ -230,13 +233,9 @@ void H24_ConditionsBlock(const ReportPrintOptions *dialog, ReportPage *page, con
         f.set(U(u"依頼目的"), orDefault(subText(u"依頼目的"), u"依頼目的"));
         QString kind = orDefault(subText(u"不動産の種別"), u"不動産の種別");
         if (s.KindFromCover == 0) { // "文頭に(課税用途区分)をつける"
-            Recordset reg;
-            Database regDb = ReportDb(RegisterDbFileName(long(key.shikuNo)));
-            if (regDb.IsOpen()) {
-                reg = regDb.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
-                if (SeekLot(reg, key))
-                    kind = Nz_Str(reg.Value(U(u"予備文字"))) + kind;
-                reg.Close();
+            if (std::optional<Recordset> reg = ReportLotRowOrTell(RegisterDbFileName(long(key.shikuNo)), key)) {
+                kind = Nz_Str(reg->Value(U(u"予備文字"))) + kind;
+                reg->Close();
             }
         }
         f.set(U(u"不動産の種別"), kind);
@@ -284,8 +283,9 @@ void H24_ConditionsBlock(const ReportPrintOptions *dialog, ReportPage *page, con
         lot.Close();
         if (sub)
             sub->Close();
-    } catch (const DbError &) {
-        // an unreadable cover registration leaves the rest of the block empty
+    } catch (const DbError &e) {
+        // what was written before stays; the rest of the block is left empty
+        DB_ReportReadError(e, LotFilePath(QStringLiteral("SI_10.MDB")));
     }
 }
 

@@ -5,11 +5,14 @@
 
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
+#include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/appraisal/SummaryList.h"
+#include "reports/appraisal/SummaryPrintOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/CoverPage.h"
@@ -17,6 +20,8 @@
 #include "reports/pages/H21FactorPages.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21Pages.h"
+#include "reports/pages/H21Summary.h"
+#include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/PageFrame.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
@@ -26,6 +31,7 @@
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "storage/SettingsDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
@@ -55,11 +61,18 @@ protected:
         CreateDb_SI_OPT_13(1, LotFilePath(U("SI_OPT_13.MDB")), db);
         Create_TorihikiDB(U("SI_T01"), LotFilePath(U("SI_T01.MDB")), db);
         CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
+        CreateDb_SI_SET_1(SettingsDbPath());
         InsertRow(U("SI_01.MDB"), "主テーブル", {{"頁番号", 1}, {"提出先", U("東町長")}});
         InsertRow(RegisterDbPath(7), "主テーブル", {{"所在地番", U("東町一丁目1番")}, {"住居表示", U("1-1")}}, &kKey);
         InsertRow(U("SI_00.MDB"), "主テーブル", {{"標準価格", 120000}, {"鑑定価格", 114000}}, &kKey);
         InsertRow(U("SI_05.MDB"), "主テーブル", {{"管理1", U("K1")}, {"番号1", 5}}, &kKey);
         InsertRow(U("SI_T01.MDB"), "取引宅地１", {{"管理1", U("K1")}, {"管理2", 5}});
+        InsertRow(U("SI_10.MDB"), "主テーブル", {{"評価日", U("令和8年1月1日")}}, &kKey);
+        // one child of the lot, for the factor pages
+        InsertRow(U("SI_04.MDB"), "主テーブル",
+                  {{"親", 0}, {"位置", 1}, {"市区町村№", 7}, {"市区町村", U("東町")}, {"標準宅地番号", U("B")},
+                   {"標準宅地番号１", 1}, {"標準宅地番号２", 0}, {"親市区町村№", 7}, {"親市区町村", U("東町")},
+                   {"親標準宅地番号", U("A")}, {"親標準宅地番号１", 1}, {"親標準宅地番号２", 0}});
     }
     void TearDown() override {
         H24_CloseCache();
@@ -97,6 +110,23 @@ TEST_F(UnreadablePageFilesTest, AFileThatOpensButCannotBeReadIsToldOnceWithItsPa
         gtSettings().PrintStyleNo = kH21PrintStandard;
         gtSettings().PrintChildSummary = 1;
     };
+    const auto kindWithUse = [] { // "文頭に(課税用途区分)をつける": the conditions read the register's use mark
+        gtSettings().SummaryStyleNo = kStyleStandard;
+        gtSettings().KindFromCover = 0;
+    };
+    const auto summary = [this](int style) { // page 1 of the 2009 summary lists the lot
+        GridModel list;
+        SetupPrintListGrid(list);
+        list.SetMaxRows(1);
+        list.SetText(kSokCityNo, 1, U("7"));
+        list.SetText(kSokCity, 1, U("東町"));
+        list.SetText(kSokLotNo, 1, U("A"));
+        list.SetText(kSokNo1, 1, U("1"));
+        SummaryPrintOptions o;
+        o.style = style;
+        o.mode = kPrintPreview;
+        H21_Summary(list, o, 1, SummaryPrintHooks{});
+    };
     const struct Case {
         const char *what;
         QString path;
@@ -123,6 +153,29 @@ TEST_F(UnreadablePageFilesTest, AFileThatOpensButCannotBeReadIsToldOnceWithItsPa
          nullptr},
         {"2009 factor breakdown, tree", LotFilePath(U("SI_04.MDB")), h21,
          [this] { H21_FactorBreakdown(call(kPrintPreview)); }, nullptr},
+        {"cover issuer, title page", LotFilePath(U("SI_01.MDB")), h24,
+         [this] { DrawFormSetPage(call(kPrintPreview), FormSetPage::Form1); }, "住居表示"},
+        {"cover conditions, cover registration", LotFilePath(U("SI_10.MDB")), h24,
+         [this] { DrawFormSetPage(call(kPrintPreview), FormSetPage::Form1); }, "提出先"},
+        {"cover conditions, register's use mark", RegisterDbPath(7), kindWithUse,
+         [this] { H24_ConditionsBlock(&options, nullptr, SheetRef{}, kPrintPreview, kKey); }, nullptr},
+        {"2009 issuer, title page", LotFilePath(U("SI_01.MDB")), h21,
+         [this] { H21_Form1(call(kPrintPreview)); }, nullptr},
+        {"2009 conditions, cover registration", LotFilePath(U("SI_10.MDB")), h21,
+         [this] { H21_Form1(call(kPrintPreview)); }, nullptr},
+        {"2009 summary, register", RegisterDbPath(7), h21, [&] { summary(kH21SumOldParent); }, "標準価格1"},
+        {"2009 summary, price summary", LotFilePath(U("SI_00.MDB")), h21, [&] { summary(kH21SumOldParent); },
+         "所在地番1"},
+        {"2009 factor breakdown, prices", LotFilePath(U("SI_00.MDB")), h21,
+         [this] { H21_FactorBreakdown(call(kPrintPreview)); }, nullptr},
+        {"2009 factor summary, factor rates", LotFilePath(U("SI_11.MDB")),
+         [&] {
+             h21();
+             gtSettings().OldPrintSummary = 1;
+         },
+         [this] { H21_FactorSummary(call(kPrintPreview)); }, nullptr},
+        {"2009 factor breakdown, settings", SettingsDbPath(), h21,
+         [this] { H21_FactorBreakdown(call(kPrintPreview)); }, nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,8 +196,9 @@ TEST_F(UnreadablePageFilesTest, AFileThatOpensButCannotBeReadIsToldOnceWithItsPa
         EXPECT_EQ(boxes.calls().size(), 1u);
         const std::vector<ReportPage> pages = TakeRecordedPages();
         if (c.stillDrawn) {
-            ASSERT_EQ(pages.size(), 1u);
-            EXPECT_FALSE(FieldText(pages[0], U(c.stillDrawn)).isEmpty()) << c.stillDrawn;
+            EXPECT_EQ(pages.size(), 1u);
+            if (!pages.empty())
+                EXPECT_FALSE(FieldText(pages[0], U(c.stillDrawn)).isEmpty()) << c.stillDrawn;
         }
         ASSERT_TRUE(QFile::remove(c.path));
         ASSERT_TRUE(QFile::rename(kept, c.path));
