@@ -246,6 +246,10 @@ void SI_02::createInputs() {
         const QString field = QString::fromUtf8(item->field);
         w->setToolTip(field);
         w->setAccessibleName(field);
+        // Beside the open list on a 1024 pixel screen the row must fit: the lot number and the short name may
+        // narrow (the layout widens them when there is room); the municipality's name keeps its width.
+        if (k.kind == kText && k.index > 0)
+            w->setMinimumWidth(TwipsToPixels(700));
         if (k.caption) {
             auto *label = new QLabel(QString::fromUtf16(k.caption), keyPanel);
             label->setObjectName(QStringLiteral("KeyCaption_%1_%2").arg(k.kind).arg(k.index));

@@ -900,5 +900,34 @@ TEST_F(SI_02Test, AnAreaBeyondTheRangeOfANumberIsRefusedAsItArrives) {
     f->close();
 }
 
+// Beside the open list on a 1024 pixel wide screen the key row still stands in order, no input or caption over
+// the next one.
+TEST_F(SI_02Test, TheKeyRowKeepsItsInputsApartBesideTheOpenListOnANarrowScreen) {
+    SI_02 *f = open();
+    f->resize(1024, 700);
+    f->show();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    enterNewLot(f, kLotB, QStringLiteral("乙野"));
+    goTo(f, kLotB);
+    RegisterListConditions conditions;
+    conditions.number[0] = QStringLiteral("7");
+    CopyConditionsToRegisterScreen(conditions); // the list pane opens with the extraction
+    QApplication::processEvents();
+    ASSERT_EQ(f->listGrid()->MaxRows(), 2);
+    ASSERT_FALSE(f->PanLeft->isHidden());
+    const auto caption = [f](int kind, int index) {
+        return f->findChild<QLabel *>(QStringLiteral("KeyCaption_%1_%2").arg(kind).arg(index));
+    };
+    const std::vector<QWidget *> row{caption(0, 0),   f->ImNumber1[0], f->ImText1[0],   caption(0, 1),
+                                     f->ImNumber1[1], f->ImText1[1],   f->ImNumber1[2], caption(0, 3),
+                                     f->ImNumber1[3], caption(1, 2),   f->ImText1[2]};
+    for (size_t i = 0; i < row.size(); ++i)
+        ASSERT_NE(row[i], nullptr) << i;
+    for (size_t i = 1; i < row.size(); ++i)
+        EXPECT_LE(row[i - 1]->geometry().right(), row[i]->geometry().left()) << i;
+    EXPECT_LE(row.back()->mapTo(f, QPoint(row.back()->width(), 0)).x(), f->width());
+    f->close();
+}
+
 } // namespace si_02_test
 } // namespace doza
